@@ -27,6 +27,8 @@ struct ProgramState {
     // Shared with the main window: the rigid reference wheel (0 = automatic choice).
     Integer RigidReferenceWheel = 0;
     Integer LastRigidReferenceWheel = 0;
+    // Wheels were edited since the aircraft was loaded (read by the edge-stress design).
+    bool GearModified = false;
 
     // Flexible engine.
     FlexibleRunDataRecord FlexibleRunData;
