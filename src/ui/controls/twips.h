@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace torvel::ui {
+namespace torvel {
 
 inline double TwipsPerPixelX() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -34,4 +34,4 @@ inline double PixelsToTwipsY(int pixels) {
     return pixels * TwipsPerPixelY();
 }
 
-}  // namespace torvel::ui
+}  // namespace torvel
