@@ -45,7 +45,7 @@ struct UiState {
     std::string TitlePrefix;   // caption prefix of the main window
     std::string HelpFilePath;  // the help file
 
-    // The footprint plot leaves out its ACN graph.
+    // The footprint picture leaves out the ACN graph (a double click on it toggles this).
     bool HideACNGraph = false;
 
     // Wheel editing: the armed command (0 none, 1 Move, 2 Add, 3 Remove, 4 Select), the last
