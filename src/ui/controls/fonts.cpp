@@ -2,19 +2,19 @@
 
 namespace torvel {
 
-QFont SansFont(double classicPoints, bool bold) {
+QFont SansFont(double points, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(classicPoints * kSansSizeScale);
+    font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
 
-QFont MonoFont(double classicPoints, bool bold) {
+QFont MonoFont(double points, bool bold) {
     QFont font(QStringLiteral("Liberation Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPointSizeF(classicPoints);
+    font.setPointSizeF(points);
     font.setBold(bold);
     return font;
 }
