@@ -1,12 +1,11 @@
 #include "ui/detail_window.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 
 #include "support/text_file.h"
 #include "ui/alpha_curves.h"
 #include "ui/controls/fonts.h"
+#include "ui/qt/clipboard.h"
 
 namespace torvel {
 
@@ -77,12 +76,12 @@ std::string UnitConversionText() {
 DetailWindow::DetailWindow(ProgramState& state, Window& owner, EngineHost& host,
                            std::function<bool()> batchTicked)
     : Window(Border::Sizable, &owner),
-      Command1(*this, "Show Ext File", 120, 60, 1455, 360),
-      fraCalcMode(*this, "Other Calculation Modes", 1695, 0, 2835, 840),
-      framePavementType(*this, "Single Aircraft ACN", 4650, 0, 1575, 840),
-      cmdUnitConversions(*this, "Unit Conversions", 120, 480, 1455, 360),
-      cmdGraphAlpha(*this, "Show Alpha", 6345, 60, 1455, 360),
-      cmdBack(*this, "&Back", 6345, 480, 1455, 360),
+      Command1(*this, "Show Ext File", 120, 60, 1695, 360),
+      fraCalcMode(*this, "Other Calculation Modes", 1935, 0, 3015, 840),
+      framePavementType(*this, "Single Aircraft ACN", 5070, 0, 1815, 840),
+      cmdUnitConversions(*this, "Unit Conversions", 120, 480, 1695, 360),
+      cmdGraphAlpha(*this, "Show Alpha", 7005, 60, 1455, 360),
+      cmdBack(*this, "&Back", 7005, 480, 1455, 360),
       txtOutput(*this, kTextLeft, kTextTop, kDesignWidth - kWidthAllowance,
                 kDesignHeight - kHeightAllowance, TextBox::Kind::MultiLine),
       picAlphaCurves(*this, kTextLeft, kTextTop, kPictureWidth, kPictureHeight),
@@ -96,12 +95,12 @@ DetailWindow::DetailWindow(ProgramState& state, Window& owner, EngineHost& host,
 void DetailWindow::SetUpControls() {
     Widget()->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     SetFont(SansFont(8.25, true));
-    optCalcMode.Add(fraCalcMode, "PCN", 120, 240, 1215, 255);
-    optCalcMode.Add(fraCalcMode, "ACN Batch", 1440, 240, 1275, 255);
-    optCalcMode.Add(fraCalcMode, "Thickness", 120, 510, 1215, 255);
-    optCalcMode.Add(fraCalcMode, "Life", 1440, 510, 1275, 255);
-    optPavementType.Add(framePavementType, "Flexible", 120, 240, 1215, 255);
-    optPavementType.Add(framePavementType, "Rigid", 120, 510, 1215, 255);
+    optCalcMode.Add(fraCalcMode, "PCN", 120, 240, 1335, 255);
+    optCalcMode.Add(fraCalcMode, "ACN Batch", 1560, 240, 1335, 255);
+    optCalcMode.Add(fraCalcMode, "Thickness", 120, 510, 1335, 255);
+    optCalcMode.Add(fraCalcMode, "Life", 1560, 510, 1335, 255);
+    optPavementType.Add(framePavementType, "Flexible", 120, 240, 1575, 255);
+    optPavementType.Add(framePavementType, "Rigid", 120, 510, 1575, 255);
 
     txtOutput.SetFont(MonoFont(8.25));
     // A multi-line box with only a vertical scroll bar wraps its long lines.
@@ -267,15 +266,13 @@ void DetailWindow::GraphAlphaCurves() {
 }
 
 void DetailWindow::CopyPicture() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setImage(picAlphaCurves.Image());
+    Clipboard::Clear();
+    Clipboard::SetImage(picAlphaCurves.Image());
 }
 
 void DetailWindow::CopyText() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(QString::fromStdString(txtOutput.Text()));
+    Clipboard::Clear();
+    Clipboard::SetText(txtOutput.Text());
 }
 
 }  // namespace torvel

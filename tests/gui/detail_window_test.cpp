@@ -50,6 +50,10 @@ protected:
         Settle();
     }
     std::string Shown() const { return detail.txtOutput.Text(); }
+    // On the option's round button.
+    static void ClickOption(const OptionButton& option) {
+        MouseClick(option.Widget(), QPoint(8, option.Widget()->height() / 2));
+    }
     void ClickText() {
         MouseClick(static_cast<QPlainTextEdit*>(detail.txtOutput.Widget())->viewport());
     }
@@ -127,13 +131,13 @@ TEST_F(DetailWindowTest, OptionClicksShowTheirTextWithoutTheFallBack) {
     batch = true;
     Details();
     EXPECT_EQ(Shown(), "ACN table");
-    MouseClick(detail.optPavementType[1].Widget());
+    ClickOption(detail.optPavementType[1]);
     EXPECT_EQ(Shown(), "rigid report");
-    MouseClick(detail.optPavementType[0].Widget());
+    ClickOption(detail.optPavementType[0]);
     EXPECT_EQ(Shown(), "flexible report");
-    MouseClick(detail.optCalcMode[2].Widget());
+    ClickOption(detail.optCalcMode[2]);
     EXPECT_EQ(Shown(), "thickness table");
-    MouseClick(detail.optCalcMode[0].Widget());
+    ClickOption(detail.optCalcMode[0]);
     EXPECT_EQ(Shown(), "");  // PCN has no text yet; the click does not fall back
 }
 
