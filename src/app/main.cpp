@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "model/program_state.h"
 #include "ui/main_window.h"
 #include "ui/qt/qt_dialogs.h"
@@ -15,7 +18,15 @@ int main(int argc, char** argv) {
     auto state = std::make_unique<torvel::ProgramState>();
     torvel::QtDialogs dialogs;
     torvel::frmGear gear(*state, dialogs);
-    gear.SetEndProgram([] { QCoreApplication::exit(0); });
+    // Closed from a yield point, the program ends at once instead of finishing the command
+    // that yielded; otherwise the event loop ends.
+    gear.SetEndProgram([&gear] {
+        if (gear.Pump().Pumping()) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        QCoreApplication::exit(0);
+    });
 
     // Until the full start-up sequence: ACN mode, English units, the grids laid out, the
     // window at its design size in the middle of the screen.

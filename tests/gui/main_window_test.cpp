@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include "common/scripted_dialogs.h"
@@ -224,6 +225,24 @@ TEST_F(MainWindowTest, GrossWeightAndPressuresInBothUnitSystems) {
     gear->chkUnitsConversion.SetValue(0);
     EXPECT_EQ(Parm(0), "775,000");
     EXPECT_EQ(Out(0, 4), "k, lbs/in^3");
+}
+
+TEST_F(MainWindowTest, ColumnWidthsComeFromFixedSamplesInWholeTwips) {
+    SetMode(true);
+    std::vector<double> english;
+    for (int c = 0; c < 7; ++c) english.push_back(gear->grdOutput.ColWidth(c));
+    gear->chkUnitsConversion.SetValue(1);
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_DOUBLE_EQ(gear->grdOutput.ColWidth(c), english[c]) << c;  // whatever the units
+        EXPECT_DOUBLE_EQ(english[c], std::round(english[c])) << c;
+    }
+    // The thickness and ACN columns of both pavements share their samples.
+    EXPECT_DOUBLE_EQ(english[2], english[5]);
+    EXPECT_DOUBLE_EQ(english[3], english[6]);
+    EXPECT_GT(english[1], english[0]);  // "CBR" x 1.6 against "SG" x 1.5
+    const Grid& out = gear->grdOutput;
+    EXPECT_DOUBLE_EQ(out.Width(), out.ColPos(6) + out.ColWidth(6) + 6 * 15);
+    EXPECT_DOUBLE_EQ(out.Height(), out.RowPos(4) + out.RowHeight(4) + 6 * 15);
 }
 
 TEST_F(MainWindowTest, EvaluationThicknessShowsAsPlainNumber) {
