@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,56 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlacesWithTheirCaptions) {
     EXPECT_EQ(gear->lblEvaluationThickness.Caption(), "Evaluation Thickness =");
     EXPECT_EQ(gear->lblLibAircraft.BackColor(), kLightYellow);
     EXPECT_EQ(gear->window.BackColor(), kGrey);
+}
+
+// Liberation Sans at the classic sizes: every caption fits inside its control, buttons on at
+// most as many lines as their height holds.
+TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
+    const auto shown = [](const std::string& caption) {
+        return QString::fromStdString(ShownCaption(caption));
+    };
+    std::vector<std::pair<const Control*, std::string>> oneLine;
+    for (int i = 0; i < gear->optCalcMode.Count(); ++i) {
+        oneLine.emplace_back(&gear->optCalcMode[i], gear->optCalcMode[i].Caption());
+    }
+    for (const CheckBox* box : {&gear->chkBatch, &gear->chkPCAThicknessDesign,
+                                &gear->chkPCAforGrossWeight, &gear->chkUnitsConversion}) {
+        oneLine.emplace_back(box, box->Caption());
+    }
+    for (const auto& [control, caption] : oneLine) {
+        QWidget* widget = control->Widget();
+        const QStyle* style = widget->style();
+        const bool radio = dynamic_cast<const OptionButton*>(control) != nullptr;
+        const int indicator = radio ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                                    : style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        const int text = widget->fontMetrics().horizontalAdvance(shown(caption));
+        EXPECT_LE(indicator + text, widget->width()) << caption;
+    }
+    for (const Label* label : {&gear->lblACGroup, &gear->lblLibAircraft, &gear->lblCriticalAircraft,
+                               &gear->lblEvaluationThickness, &gear->lblStress}) {
+        const int text = label->Widget()->fontMetrics().horizontalAdvance(shown(label->Caption()));
+        EXPECT_LE(text + 2, label->Widget()->width()) << label->Caption();
+    }
+    for (const Frame* frame :
+         {&gear->fraCompMode, &gear->fraPCNBatchMode, &gear->fraEditWheels,
+          &gear->fraLibraryFunctions, &gear->fraMiscellaneousFunctions, &gear->fraOptions}) {
+        const int text = frame->Widget()->fontMetrics().horizontalAdvance(shown(frame->Caption()));
+        EXPECT_LE(text + 16, frame->Widget()->width()) << frame->Caption();
+    }
+    for (const CommandButton* button :
+         {&gear->cmdFlexibleCompute, &gear->cmdRigidCompute, &gear->btnLESS, &gear->btnPCN_flexible,
+          &gear->btnPCN_rigid, &gear->btnMORE, &gear->cmdAddWheel, &gear->cmdRemoveWheel,
+          &gear->cmdSelectWheel, &gear->cmdMoveWheel, &gear->cmdLoadACfromLibrary,
+          &gear->cmdSaveACinLibrary, &gear->cmdAddACtoLibrary, &gear->cmdRemoveACfromLibrary,
+          &gear->cmdOpenAircraftWindow, &gear->cmdOutputDetails, &gear->cmdExit, &gear->cmdHelp,
+          &gear->cmdAbout}) {
+        const QRect area = button->Widget()->rect().adjusted(3, 2, -3, -2);
+        const QRect needed = button->Widget()->fontMetrics().boundingRect(
+            area, Qt::AlignCenter | Qt::TextWordWrap, shown(button->Caption()));
+        EXPECT_TRUE(area.contains(needed)) << button->Caption();
+    }
 }
 
 TEST_F(MainWindowTest, LoadShowsTheShortBatchPanelInThePlaceOfTheModePanel) {
