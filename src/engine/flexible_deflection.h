@@ -31,13 +31,20 @@ public:
     int Wheels() const { return wheels_; }
     int Points() const { return static_cast<int>(lateral_.size() * longitudinal_.size()); }
 
+    // The angle sums: two or four angles at a time where the processor allows, one at a time
+    // elsewhere; every kernel gives the same bits.
+    enum class Kernel { Scalar, Sse2, Avx };
+    void UseKernel(Kernel kernel) { kernel_ = kernel; }
+
 private:
     // One value per angle step.
     using AngleRow = std::array<double, kAngles>;
 
-    double Outside(int wheel, double d2, double z2) const;
-    double Inside(int wheel, double d, double z2) const;
+    template <typename K>
+    bool PassWith(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
+    bool PassAvx(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
 
+    Kernel kernel_ = Kernel::Scalar;
     int wheels_ = 0;
     std::array<double, kMaxFlexibleWheels> wheelLateral_{};
     std::array<double, kMaxFlexibleWheels> wheelLongitudinal_{};
