@@ -10,8 +10,9 @@ namespace {
 constexpr double kGoldenK1 = 0.38196601;
 constexpr double kGoldenK2 = 0.61803399;
 // When the best position is offset 0 the relative test shrinks with the interval and is
-// never met; a millionth of an inch ends such a search long before the numbers underflow.
-constexpr double kMinSearchInterval = 1e-6;  // [in]
+// never met. A thousandth of an inch ends such a search long before the numbers underflow;
+// the stress is flat near its maximum, so a finer position changes nothing shown.
+constexpr double kMinSearchInterval = 0.001;  // [in]
 
 // One H-51 run of a small layout around the reference wheel.
 double LayoutStress(ProgramState& state, double xna, double xnc, double sa, double sc, double load,
