@@ -15,12 +15,14 @@ constexpr double kPi = 3.14159265359;
 // A direction is symmetric when every wheel finds exactly one mirror partner (or lies on the
 // centre line). A score above N (several wheels on one mirrored whole-inch position) is taken
 // as not symmetric: the grid then covers the whole extent, which is never wrong.
-bool Symmetric(int score, int n) { return score == n; }
+bool Symmetric(int score, int n) {
+    return score == n;
+}
 
 }  // namespace
 
-void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int capacity,
-                     Integer n, Double& cx, Double& cy) {
+void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int capacity, Integer n,
+                     Double& cx, Double& cy) {
     CurrentGearRecord& gear = state.CurrentGear;
     if (n > capacity - 1) RaiseError(kErrSubscript);
 

@@ -15,8 +15,8 @@ void ComputeGearGrid(ProgramState& state, const Array1<Single, 0, Hi>& x,
                      const Array1<Single, 0, Hi>& y, Integer n, Double& cx, Double& cy);
 
 // The same over plain arrays of n + 1 elements (element 0 unused).
-void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int capacity,
-                     Integer n, Double& cx, Double& cy);
+void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int capacity, Integer n,
+                     Double& cx, Double& cy);
 
 template <int Hi>
 void ComputeGearGrid(ProgramState& state, const Array1<Single, 0, Hi>& x,

@@ -23,7 +23,8 @@ std::string RightJustify(Integer& width, const std::string& text) {
 
 std::string RightJustify(int width, const std::string& text) {
     const auto length = static_cast<int>(text.size());
-    return length >= width ? text : std::string(static_cast<std::size_t>(width - length), ' ') + text;
+    return length >= width ? text
+                           : std::string(static_cast<std::size_t>(width - length), ' ') + text;
 }
 
 std::string LeftJustify(Integer& width, const std::string& text) {
@@ -32,9 +33,12 @@ std::string LeftJustify(Integer& width, const std::string& text) {
 
 std::string LeftJustify(int width, const std::string& text) {
     const auto length = static_cast<int>(text.size());
-    return length >= width ? text : text + std::string(static_cast<std::size_t>(width - length), ' ');
+    return length >= width ? text
+                           : text + std::string(static_cast<std::size_t>(width - length), ' ');
 }
 
-double Log10(double x) { return Log(x) / 2.30258509299405; }
+double Log10(double x) {
+    return Log(x) / 2.30258509299405;
+}
 
 }  // namespace torvel

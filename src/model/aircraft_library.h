@@ -19,24 +19,24 @@ struct AircraftLibraryRecord {
     Integer GroupCount = 0;
     Array1<Integer, 0, kMaxGroups> GroupStart;  // first slot of group g
     Array1<std::string, 0, kMaxGroups> GroupName;
-    Integer LibraryCount = 0;                   // highest slot in use
-    Integer ExternalGroup = 0;                  // the group "External Library"
+    Integer LibraryCount = 0;   // highest slot in use
+    Integer ExternalGroup = 0;  // the group "External Library"
 
     // Evaluation data, every aircraft.
     Array1<std::string, 0, kMaxAircraft> LibACName;
-    Array1<Single, 0, kMaxAircraft> LibGrossWeight;          // [lb]
-    Array1<Single, 0, kMaxAircraft> LibNMainGears;           // [count]
-    Array2<Single, 0, kMaxAircraft, 0, 2> LibPcntOnMainGears;  // [percent] 1 evaluated, 2 design
-    Array1<Integer, 0, kMaxAircraft> LibNTires;              // 1 to 24
+    Array1<Single, 0, kMaxAircraft> LibGrossWeight;              // [lb]
+    Array1<Single, 0, kMaxAircraft> LibNMainGears;               // [count]
+    Array2<Single, 0, kMaxAircraft, 0, 2> LibPcntOnMainGears;    // [percent] 1 evaluated, 2 design
+    Array1<Integer, 0, kMaxAircraft> LibNTires;                  // 1 to 24
     Array2<Single, 0, kMaxAircraft, 0, kMaxLibraryTires> LibTX;  // transverse [in]
     Array2<Single, 0, kMaxAircraft, 0, kMaxLibraryTires> LibTY;  // longitudinal [in]
-    Array1<Single, 0, kMaxAircraft> LibTirePressure;         // [psi]
-    Array1<Double, 0, kMaxAircraft> LibContactArea;          // [in^2]
-    Array1<Double, 0, kMaxAircraft> LibXGridOrigin;          // [in]
-    Array1<Double, 0, kMaxAircraft> LibXGridMax;             // [in]
-    Array1<Double, 0, kMaxAircraft> LibXGridPoints;          // 0 = no stored grid
-    Array1<Double, 0, kMaxAircraft> LibYGridOrigin;          // [in]
-    Array1<Double, 0, kMaxAircraft> LibYGridMax;             // [in]
+    Array1<Single, 0, kMaxAircraft> LibTirePressure;             // [psi]
+    Array1<Double, 0, kMaxAircraft> LibContactArea;              // [in^2]
+    Array1<Double, 0, kMaxAircraft> LibXGridOrigin;              // [in]
+    Array1<Double, 0, kMaxAircraft> LibXGridMax;                 // [in]
+    Array1<Double, 0, kMaxAircraft> LibXGridPoints;              // 0 = no stored grid
+    Array1<Double, 0, kMaxAircraft> LibYGridOrigin;              // [in]
+    Array1<Double, 0, kMaxAircraft> LibYGridMax;                 // [in]
     Array1<Double, 0, kMaxAircraft> LibYGridPoints;
     Array1<Double, 0, kMaxAircraft> LibAnnualDepartures;
     Array1<Double, 0, kMaxAircraft> LibAlpha;

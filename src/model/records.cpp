@@ -2,7 +2,9 @@
 
 namespace torvel {
 
-UnitSystem EnglishUnits() { return UnitSystem{}; }
+UnitSystem EnglishUnits() {
+    return UnitSystem{};
+}
 
 UnitSystem MetricUnits() {
     UnitSystem u;

@@ -15,24 +15,24 @@ inline constexpr int kMaxGearTires = 56;  // tires of the current gear
 // The aircraft under evaluation, a working copy of one library entry.
 struct CurrentGearRecord {
     std::string AircraftName;
-    Integer CurrentLibIndex = 0;       // slot in AircraftLibrary
-    Double GrossWeight = 0;            // [lb]
-    Double PcntOnMainGears = 0;        // [percent] on all main gears together
-    Double NMainGears = 0;             // [count]
-    Integer NTires = 0;                // tires of the evaluated main gear, 1 to 56
+    Integer CurrentLibIndex = 0;              // slot in AircraftLibrary
+    Double GrossWeight = 0;                   // [lb]
+    Double PcntOnMainGears = 0;               // [percent] on all main gears together
+    Double NMainGears = 0;                    // [count]
+    Integer NTires = 0;                       // tires of the evaluated main gear, 1 to 56
     Array1<Single, 0, kMaxGearTires> WheelX;  // longitudinal coordinate [in]
     Array1<Single, 0, kMaxGearTires> WheelY;  // lateral coordinate [in]
-    Double TirePressure = 0;           // [psi]
-    Double ContactArea = 0;            // [in^2] as stored with the aircraft
-    Double TireRadius = 0;             // [in] contact radius of one tire
-    Integer GearSymmetry = 0;          // 1 to 4
-    Double XGridOrigin = 0;            // flexible evaluation grid along WheelX [in]
-    Double XGridMax = 0;               // [in]
-    Double XGridPoints = 0;            // [count]
-    Double YGridOrigin = 0;            // the same along WheelY [in]
-    Double YGridMax = 0;               // [in]
-    Double YGridPoints = 0;            // [count]
-    Double LibraryAlpha = 0;           // a positive value replaces the computed alpha
+    Double TirePressure = 0;                  // [psi]
+    Double ContactArea = 0;                   // [in^2] as stored with the aircraft
+    Double TireRadius = 0;                    // [in] contact radius of one tire
+    Integer GearSymmetry = 0;                 // 1 to 4
+    Double XGridOrigin = 0;                   // flexible evaluation grid along WheelX [in]
+    Double XGridMax = 0;                      // [in]
+    Double XGridPoints = 0;                   // [count]
+    Double YGridOrigin = 0;                   // the same along WheelY [in]
+    Double YGridMax = 0;                      // [in]
+    Double YGridPoints = 0;                   // [count]
+    Double LibraryAlpha = 0;                  // a positive value replaces the computed alpha
 };
 
 // The inputs of an evaluation apart from the gear.
@@ -59,11 +59,11 @@ struct PavementResultsRecord {
     Array1<Double, 0, 4> CBRResult;
     Array1<Double, 0, 4> FlexibleThicknessResult;  // [in]
     Array1<Double, 0, 4> RigidACNResult;
-    Array1<Double, 0, 4> KResult;                  // [pci]
-    Array1<Double, 0, 4> RigidThicknessResult;     // [in]
-    Array1<Double, 0, 4> RigidStressResult;        // [MPa]
-    Double FlexibleESWL = 0;                       // [lb] of flexible row 1
-    Double CutoffRadius = 0;                       // [in]
+    Array1<Double, 0, 4> KResult;               // [pci]
+    Array1<Double, 0, 4> RigidThicknessResult;  // [in]
+    Array1<Double, 0, 4> RigidStressResult;     // [MPa]
+    Double FlexibleESWL = 0;                    // [lb] of flexible row 1
+    Double CutoffRadius = 0;                    // [in]
     std::string FlexibleACNText;
     std::string RigidACNText;
     std::string ACNBatchText;

@@ -3,6 +3,9 @@
 
 namespace torvel {
 
-struct UiState {};
+struct UiState {
+    // The footprint picture leaves out the ACN graph (a double click on it toggles this).
+    bool HideACNGraph = false;
+};
 
 }  // namespace torvel

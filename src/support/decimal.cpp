@@ -41,8 +41,8 @@ void RoundAt(DecimalDigits& d, int keep, bool halfEven) {
         up = false;
     } else {
         const char first = d.digits[static_cast<std::size_t>(keep)];
-        const bool restZero =
-            d.digits.find_first_not_of('0', static_cast<std::size_t>(keep) + 1) == std::string::npos;
+        const bool restZero = d.digits.find_first_not_of('0', static_cast<std::size_t>(keep) + 1) ==
+                              std::string::npos;
         if (first > '5') {
             up = true;
         } else if (first == '5') {
@@ -54,7 +54,8 @@ void RoundAt(DecimalDigits& d, int keep, bool halfEven) {
             }
         }
     }
-    std::string kept = keep > 0 ? d.digits.substr(0, static_cast<std::size_t>(keep)) : std::string();
+    std::string kept =
+        keep > 0 ? d.digits.substr(0, static_cast<std::size_t>(keep)) : std::string();
     if (up) {
         int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
@@ -85,10 +86,13 @@ void RoundDecimalDigits(DecimalDigits& d, int decimals, bool halfEven) {
     RoundAt(d, d.exponent + decimals, halfEven);
 }
 
-void RoundSignificant(DecimalDigits& d, int count) { RoundAt(d, count, false); }
+void RoundSignificant(DecimalDigits& d, int count) {
+    RoundAt(d, count, false);
+}
 
 double DigitsToDouble(const DecimalDigits& d) {
-    const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent);
+    const std::string text =
+        (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent);
     return std::strtod(text.c_str(), nullptr);
 }
 

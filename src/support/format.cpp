@@ -12,14 +12,14 @@ namespace torvel {
 namespace {
 
 struct Pattern {
-    int minIntDigits = 0;    // '0' placeholders before the point
-    bool grouping = false;   // ',' among the integer placeholders
-    int fracRequired = 0;    // '0' placeholders after the point
-    int fracOptional = 0;    // '#' placeholders after the point
+    int minIntDigits = 0;   // '0' placeholders before the point
+    bool grouping = false;  // ',' among the integer placeholders
+    int fracRequired = 0;   // '0' placeholders after the point
+    int fracOptional = 0;   // '#' placeholders after the point
     bool scientific = false;
     bool expAlwaysSign = false;  // "E+" rather than "E-"
     int minExpDigits = 0;
-    std::string suffix;      // literal text after the number
+    std::string suffix;  // literal text after the number
 };
 
 Pattern ParsePattern(std::string pattern) {
@@ -144,6 +144,8 @@ std::string NumberText(float value) {
     return TrimExponent(buf);
 }
 
-std::string NumberText(int value) { return std::to_string(value); }
+std::string NumberText(int value) {
+    return std::to_string(value);
+}
 
 }  // namespace torvel

@@ -47,6 +47,8 @@ Single CSng(double x) {
     return static_cast<Single>(x);
 }
 
-double Fix(double x) { return std::trunc(Checked(x)); }
+double Fix(double x) {
+    return std::trunc(Checked(x));
+}
 
 }  // namespace torvel

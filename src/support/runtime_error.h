@@ -9,16 +9,16 @@ namespace torvel {
 
 // Classic error numbers used by the program.
 enum ErrorNumber : int {
-    kErrInvalidArgument = 5,   // "Invalid procedure call or argument"
-    kErrOverflow = 6,          // "Overflow"
-    kErrSubscript = 9,         // "Subscript out of range"
-    kErrDivisionByZero = 11,   // "Division by zero"
-    kErrTypeMismatch = 13,     // "Type mismatch"
-    kErrBadFileName = 52,      // "Bad file name or number"
-    kErrFileNotFound = 53,     // "File not found"
-    kErrInputPastEnd = 62,     // "Input past end of file"
-    kErrPathFileAccess = 75,   // "Path/File access error"
-    kErrPathNotFound = 76,     // "Path not found"
+    kErrInvalidArgument = 5,  // "Invalid procedure call or argument"
+    kErrOverflow = 6,         // "Overflow"
+    kErrSubscript = 9,        // "Subscript out of range"
+    kErrDivisionByZero = 11,  // "Division by zero"
+    kErrTypeMismatch = 13,    // "Type mismatch"
+    kErrBadFileName = 52,     // "Bad file name or number"
+    kErrFileNotFound = 53,    // "File not found"
+    kErrInputPastEnd = 62,    // "Input past end of file"
+    kErrPathFileAccess = 75,  // "Path/File access error"
+    kErrPathNotFound = 76,    // "Path not found"
 };
 
 inline constexpr const char* kDefaultErrorSource = "TORVEL";
@@ -72,7 +72,9 @@ inline double Log(double x) {
 }
 
 // Exponential; 6 on overflow.
-inline double Exp(double x) { return Checked(std::exp(Checked(x))); }
+inline double Exp(double x) {
+    return Checked(std::exp(Checked(x)));
+}
 
 // base ^ exponent; 5 for a negative base with a fractional exponent or 0 to a negative power,
 // 6 for a result that is not finite.
