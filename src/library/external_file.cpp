@@ -1,0 +1,272 @@
+#include "library/external_file.h"
+
+#include <array>
+
+#include "library/external_fields.h"
+#include "support/numeric.h"
+#include "support/runtime_error.h"
+#include "support/text_file.h"
+
+namespace torvel {
+
+namespace {
+
+enum class Layout { Format2, Format1, Other };
+
+struct ParsedAircraft {
+    std::string name;
+    Single grossWeight = 0;
+    Single nMainGears = 0;
+    Single pcnt1 = 0;
+    Single pcnt2 = 0;
+    Integer nTires = 0;
+    std::array<Single, kMaxLibraryTires + 1> tx{};
+    std::array<Single, kMaxLibraryTires + 1> ty{};
+    Single tirePressure = 0;
+    Double contactArea = 0;
+    Double xOrigin = 0, xMax = 0, xPoints = 0;
+    Double yOrigin = 0, yMax = 0, yPoints = 0;
+    Double departures = 1200;
+};
+
+std::string TrimBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Integer ReadTireCount(ExternalFieldReader& reader) {
+    const Integer count = CInt(reader.ReadNumber());
+    // A library entry has 24 tire slots.
+    if (count < 0 || count > kMaxLibraryTires) RaiseError(kErrSubscript);
+    return count;
+}
+
+ParsedAircraft ReadAircraft(ExternalFieldReader& reader, Layout layout, std::string& unitsLabel) {
+    ParsedAircraft a;
+    if (layout == Layout::Format1) unitsLabel = reader.ReadLine();
+    a.name = reader.ReadLine();
+    a.grossWeight = CSng(reader.ReadNumber());
+    a.nMainGears = CSng(reader.ReadNumber());
+    a.pcnt1 = CSng(reader.ReadNumber());
+    a.pcnt2 = layout == Layout::Format2 ? CSng(reader.ReadNumber()) : a.pcnt1;
+    a.nTires = ReadTireCount(reader);
+    for (int n = 1; n <= a.nTires; ++n) {
+        const Single first = CSng(reader.ReadNumber());
+        const Single second = CSng(reader.ReadNumber());
+        const std::size_t i = static_cast<std::size_t>(n);
+        a.tx[i] = layout == Layout::Format1 ? second : first;
+        a.ty[i] = layout == Layout::Format1 ? first : second;
+    }
+    a.tirePressure = CSng(reader.ReadNumber());
+    a.contactArea = reader.ReadNumber();
+    a.xOrigin = reader.ReadNumber();
+    a.xMax = reader.ReadNumber();
+    a.xPoints = reader.ReadNumber();
+    a.yOrigin = reader.ReadNumber();
+    a.yMax = reader.ReadNumber();
+    a.yPoints = reader.ReadNumber();
+    if (layout == Layout::Format2) a.departures = reader.ReadNumber();
+
+    // An area below a tenth of what load and pressure give is replaced by that area; the
+    // divisions fail on a zero count or pressure.
+    Double area = static_cast<Double>(a.grossWeight) * static_cast<Double>(a.pcnt1);
+    area = Div(Div(Div(Div(area, 100.0), a.nMainGears), a.nTires), a.tirePressure);
+    if (0.1 * area > a.contactArea) a.contactArea = area;
+    return a;
+}
+
+void StoreAircraft(AircraftLibraryRecord& lib, int slot, const ParsedAircraft& a) {
+    lib.LibACName[slot] = a.name;
+    lib.LibGrossWeight[slot] = a.grossWeight;
+    lib.LibNMainGears[slot] = a.nMainGears;
+    lib.LibPcntOnMainGears(slot, 1) = a.pcnt1;
+    lib.LibPcntOnMainGears(slot, 2) = a.pcnt2;
+    lib.LibNTires[slot] = a.nTires;
+    for (int n = 1; n <= a.nTires; ++n) {
+        lib.LibTX(slot, n) = a.tx[static_cast<std::size_t>(n)];
+        lib.LibTY(slot, n) = a.ty[static_cast<std::size_t>(n)];
+    }
+    lib.LibTirePressure[slot] = a.tirePressure;
+    lib.LibContactArea[slot] = a.contactArea;
+    lib.LibXGridOrigin[slot] = a.xOrigin;
+    lib.LibXGridMax[slot] = a.xMax;
+    lib.LibXGridPoints[slot] = a.xPoints;
+    lib.LibYGridOrigin[slot] = a.yOrigin;
+    lib.LibYGridMax[slot] = a.yMax;
+    lib.LibYGridPoints[slot] = a.yPoints;
+    lib.LibAnnualDepartures[slot] = a.departures;
+    lib.LibAlpha[slot] = 0;
+}
+
+std::string FileTextFor(const std::string& path, const std::string& content) {
+    std::string text = "File Name = " + path + kCrLf;
+    for (const std::string& line : SplitLines(content)) text += line + kCrLf;
+    return text;
+}
+
+// ReportFileError and, for a code without a message of its own, the reader's box. True when
+// the user asked to retry.
+bool ReportReadError(ProgramState& state, Dialogs& dialogs, int code, const std::string& path) {
+    state.MsgAnswer = ReportFileError(dialogs, static_cast<Integer>(code), path);
+    if (state.MsgAnswer == 0) return true;
+    if (state.MsgAnswer == 3) {
+        dialogs.MessageBox({"Error # " + std::to_string(code) + " occurred reading" + kCrLf +
+                                "file " + path + "." + kCrLf + kCrLf +
+                                "It may have been caused by a corrupted file or by" + kCrLf +
+                                "a file with incorrect format. Please check the file." + kCrLf +
+                                kCrLf + "If the error occurred during startup, try loading" +
+                                kCrLf + "another file or create a new file from scratch.",
+                            "File Error", MsgButtons::OK, MsgIcon::None, 1});
+    }
+    return false;
+}
+
+bool ReadWholeFile(ProgramState& state, Dialogs& dialogs, const std::string& path,
+                   std::string& content) {
+    for (;;) {
+        try {
+            content = ReadTextFile(path);
+            return true;
+        } catch (const RuntimeError& e) {
+            if (!ReportReadError(state, dialogs, e.Number(), path)) return false;
+        }
+    }
+}
+
+void ShowMissingFile(ProgramState& state, Dialogs& dialogs) {
+    const LibraryFilesState& files = state.LibraryFiles;
+    state.MsgAnswer = dialogs.MessageBox(
+        {"An external aircraft library file named " + files.ExternalAircraftFileName + ".ext" +
+             kCrLf + "does not exist in " + files.ExternalAircraftFolder + ".",
+         "No External Aircraft Library File", MsgButtons::OK, MsgIcon::None, 1});
+}
+
+void ShowTooManySections(ProgramState& state, Dialogs& dialogs) {
+    state.MsgAnswer =
+        dialogs.MessageBox({std::string("The maximum number of aircraft allowed is ") + "512" +
+                                "." + kCrLf + "The external library file exceeds this value." +
+                                kCrLf + "No more aircraft will be loaded.",
+                            "Too Many Sections", MsgButtons::OK, MsgIcon::None, 1});
+}
+
+// The aircraft after the information lines, appended after slot n.
+ExternalReadOutcome ReadAircraftList(ProgramState& state, Dialogs& dialogs,
+                                     ExternalFieldReader& reader, Layout layout,
+                                     const std::string& path, Integer& n) {
+    while (!reader.AtEnd()) {
+        if (n + 1 > kMaxAircraft) {
+            ShowTooManySections(state, dialogs);
+            return ExternalReadOutcome::TooMany;
+        }
+        const std::size_t start = reader.Position();
+        try {
+            const ParsedAircraft a = ReadAircraft(reader, layout, state.LibraryFiles.UnitsLabel);
+            StoreAircraft(state.AircraftLibrary, n + 1, a);
+            ++n;
+        } catch (const RuntimeError& e) {
+            // The file ends inside an aircraft: keep the complete ones, say nothing.
+            if (e.Number() == kErrInputPastEnd) return ExternalReadOutcome::Truncated;
+            if (!ReportReadError(state, dialogs, e.Number(), path)) {
+                return ExternalReadOutcome::Failed;
+            }
+            reader.Seek(start);
+        }
+    }
+    return ExternalReadOutcome::Complete;
+}
+
+}  // namespace
+
+std::string ExternalLibraryFilePath(const LibraryFilesState& files) {
+    return files.ExternalAircraftFolder + files.ExternalAircraftFileName + ".Ext";
+}
+
+ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n) {
+    LibraryFilesState& files = state.LibraryFiles;
+    const std::string path = ExternalLibraryFilePath(files);
+    if (!FileExists(path)) {
+        ShowMissingFile(state, dialogs);
+        return ExternalReadOutcome::Missing;
+    }
+    std::string content;
+    if (!ReadWholeFile(state, dialogs, path, content)) return ExternalReadOutcome::Failed;
+    if (content.empty()) return ExternalReadOutcome::Empty;
+    files.ExternalFileText = FileTextFor(path, content);
+
+    ExternalFieldReader reader(content);
+    files.ExternalFileFormatName = TrimBlanks(reader.ReadLine());
+    const Layout layout = files.ExternalFileFormatName == kFormat2Name   ? Layout::Format2
+                          : files.ExternalFileFormatName == kFormat1Name ? Layout::Format1
+                                                                         : Layout::Other;
+    std::string info;
+    if (layout != Layout::Format1) {
+        for (;;) {
+            if (reader.AtEnd()) return ExternalReadOutcome::NoMarker;
+            const std::string line = reader.ReadLine();
+            if (line == kStartDataMarker) break;
+            info += line + kCrLf;
+        }
+    }
+    files.ExternalFileInfoText = info;
+
+    const ExternalReadOutcome outcome = ReadAircraftList(state, dialogs, reader, layout, path, n);
+    if (outcome != ExternalReadOutcome::Complete && outcome != ExternalReadOutcome::TooMany) {
+        return outcome;
+    }
+    state.AircraftLibrary.LibraryCount = n;
+    // After a stop at 512 the file still holds aircraft that are not in the library: keep it.
+    if (outcome == ExternalReadOutcome::Complete && !files.AircraftWindowOpen) {
+        WriteExternalLibraryFile(state, dialogs);
+    }
+    return outcome;
+}
+
+Integer ReportFileError(Dialogs& dialogs, Integer errNum, const std::string& fileName) {
+    const std::string& file = fileName;
+    std::string text;
+    switch (errNum) {
+        case 52:
+        case 64:
+            text = file + " path or file name is illegal.";
+            break;
+        case 53:
+            text = "Cannot find " + file + ".";
+            break;
+        case 54:
+            text = "Can't open " + file + " for that type of access.";
+            break;
+        case 55:
+            text = file + " is already open.";
+            break;
+        case 57:
+            text = "The disk is full.";
+            break;
+        case 62:
+            text = file + " has a nonstandard end-of-file marker," +
+                   "or an attempt was made to read beyond " + "the end-of-file marker.";
+            break;
+        case 68:
+            text = "The disk appears to be unavailable.";
+            break;
+        case 71:
+            text = "The disk is not ready.";
+            break;
+        case 76:
+            text = "The path for " + file + " doesn't exist.";
+            break;
+        default:
+            return 3;
+    }
+    const MsgButtons buttons = errNum == 68 ? MsgButtons::RetryCancel : MsgButtons::OK;
+    const int answer = dialogs.MessageBox({text, "File Error", buttons, MsgIcon::Exclamation, 1});
+    return answer == kMsgRetry ? 0 : 2;
+}
+
+void ReplaceCommasWithPeriods(std::string& text) {
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+}
+
+}  // namespace torvel

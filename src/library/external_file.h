@@ -1,0 +1,54 @@
+// The external library file (".Ext"): the reader that appends its aircraft to the library
+// (three layouts: "TORVELFormat2", "Format1" and any other first line), the writer of the
+// External Library group or the list editor's block in "TORVELFormat2", and the messages of
+// file errors.
+#pragma once
+
+#include <string>
+
+#include "model/program_state.h"
+#include "platform/dialogs.h"
+
+namespace torvel {
+
+inline constexpr const char* kFormat2Name = "TORVELFormat2";
+inline constexpr const char* kFormat1Name = "Format1";
+inline constexpr const char* kStartDataMarker = "Start Data";
+inline constexpr int kStandardHeaderLines = 29;
+
+// How a read ended.
+enum class ExternalReadOutcome {
+    Complete,   // to the end of the file; rewritten unless the list editor is open
+    TooMany,    // stopped at slot 512 with the limit message; not rewritten
+    Missing,    // no such file (message shown)
+    Empty,      // nothing in the file
+    NoMarker,   // no "Start Data" line
+    Truncated,  // the file ends inside an aircraft; that aircraft is dropped, no message
+    Failed,     // a read error, reported
+};
+
+// ExternalAircraftFolder & ExternalAircraftFileName & ".Ext".
+std::string ExternalLibraryFilePath(const LibraryFilesState& files);
+
+// Appends the file's aircraft after slot n; n ends at the last aircraft read completely. At
+// the end of the file LibraryCount := n, and with the list editor closed the file is rewritten
+// in the current format. Callers that fill the library pass LibraryCount itself.
+ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n);
+
+// Writes the External Library group (the list editor's block while it is open) in
+// "TORVELFormat2", replacing the file safely. Returns false after a reported failure.
+bool WriteExternalLibraryFile(ProgramState& state, Dialogs& dialogs);
+
+// The text WriteExternalLibraryFile writes.
+std::string ExternalLibraryFileContent(const ProgramState& state);
+
+// Line n (1 to 29) of the standard header.
+const char* StandardHeaderLine(int n);
+
+// Shows the message of a file error code: 0 retry, 2 give up, 3 no message for that code.
+Integer ReportFileError(Dialogs& dialogs, Integer errNum, const std::string& fileName);
+
+// Every "," becomes ".".
+void ReplaceCommasWithPeriods(std::string& text);
+
+}  // namespace torvel

@@ -1,0 +1,321 @@
+#include "ui/controls/picture_box.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "support/runtime_error.h"
+#include "ui/controls/twips.h"
+
+namespace torvel {
+
+namespace {
+
+constexpr int kBorderPixels = 2;
+
+int ButtonsHeld(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= kLeftButton;
+    if (buttons & Qt::RightButton) code |= kRightButton;
+    if (buttons & Qt::MiddleButton) code |= kMiddleButton;
+    return code;
+}
+
+double PixelCentre(double p) {
+    return std::floor(p + 1e-9) + 0.5;
+}
+
+}  // namespace
+
+// The widget shows the picture's image and hands the mouse to the picture.
+class PictureWidget : public QFrame {
+public:
+    PictureWidget(PictureBox& box, QWidget* parent) : QFrame(parent), box_(box) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.drawImage(contentsRect().topLeft(), box_.Image());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QFrame::resizeEvent(event);
+        box_.ResizeImage();
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) pressed_ = true;
+        box_.Mouse(box_.onMouseDown_, MouseButtonCode(event->button()),
+                   ShiftCode(event->modifiers()), Inside(event));
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        box_.Mouse(box_.onMouseMove_, ButtonsHeld(event->buttons()), ShiftCode(event->modifiers()),
+                   Inside(event));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        box_.Mouse(box_.onMouseUp_, MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                   Inside(event));
+        if (event->button() != Qt::LeftButton || !pressed_) return;
+        pressed_ = false;
+        if (rect().contains(event->position().toPoint()) && box_.onClick_) box_.onClick_();
+    }
+    // The second press of a double click is reported as the double click, not as a press.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && box_.onDblClick_) box_.onDblClick_();
+    }
+
+private:
+    QPointF Inside(QMouseEvent* event) const {
+        return event->position() - QPointF(contentsRect().topLeft());
+    }
+
+    PictureBox& box_;
+    bool pressed_ = false;
+};
+
+PictureBox::PictureBox(Container& container, double left, double top, double width, double height)
+    : Control(container, new PictureWidget(*this, ParentOf(container))) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    SetFont(font);
+    SetBorder(true);
+    Move(left, top, width, height);
+    SetBackColor(kWhite);
+}
+
+PictureWidget* PictureBox::Surface() const {
+    return static_cast<PictureWidget*>(Widget());
+}
+
+void PictureBox::SetBorder(bool on) {
+    if (on) {
+        Surface()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Surface()->setLineWidth(kBorderPixels);
+    } else {
+        Surface()->setFrameStyle(QFrame::NoFrame);
+        Surface()->setLineWidth(0);
+    }
+    ResizeImage();
+}
+
+// A new background colour clears the picture; a new foreground colour only sets the pen.
+void PictureBox::ApplyColours() {
+    Control::ApplyColours();
+    if (BackColor() != clearedBack_) Cls();
+}
+
+void PictureBox::SetFontName(const std::string& family) {
+    QFont font = Font();
+    font.setFamily(QString::fromStdString(family));
+    SetFont(font);
+}
+
+void PictureBox::SetFontSize(double points) {
+    QFont font = Font();
+    font.setPointSizeF(points);
+    SetFont(font);
+}
+
+void PictureBox::SetFontBold(bool bold) {
+    QFont font = Font();
+    font.setBold(bold);
+    SetFont(font);
+}
+
+void PictureBox::Scale(double x1, double y1, double x2, double y2) {
+    const double w = x2 - x1;
+    const double h = y2 - y1;
+    if (!(std::isfinite(w) && std::isfinite(h) && std::isfinite(x1) && std::isfinite(y1)) ||
+        w == 0 || h == 0) {
+        RaiseError(kErrInvalidArgument);
+    }
+    ResizeImage();
+    scale_.left = x1;
+    scale_.top = y1;
+    scale_.width = w;
+    scale_.height = h;
+    userScale_ = true;
+}
+
+void PictureBox::ScaleToTwips() {
+    ResizeImage();
+    userScale_ = false;
+    UpdateTwipsScale();
+}
+
+void PictureBox::UpdateTwipsScale() const {
+    if (userScale_) return;
+    scale_.left = 0;
+    scale_.top = 0;
+    scale_.width = PixelsToTwipsX(scale_.pixelWidth);
+    scale_.height = PixelsToTwipsY(scale_.pixelHeight);
+}
+
+const PictureScale& PictureBox::Mapping() const {
+    ResizeImage();
+    return scale_;
+}
+
+void PictureBox::Mouse(const MouseHandler& handler, int button, int shift, QPointF at) const {
+    if (!handler) return;
+    ResizeImage();
+    handler(button, shift, scale_.UserX(std::floor(at.x())), scale_.UserY(std::floor(at.y())));
+}
+
+const QImage& PictureBox::Image() const {
+    ResizeImage();
+    return image_;
+}
+
+void PictureBox::Cls() {
+    ResizeImage();
+    clearedBack_ = BackColor();
+    image_.fill(ToQColor(clearedBack_));
+    currentX_ = 0;
+    currentY_ = 0;
+    Surface()->update();
+}
+
+QPointF PictureBox::PixelPoint(double x, double y) const {
+    ResizeImage();
+    return {PixelCentre(scale_.PixelX(x)), PixelCentre(scale_.PixelY(y))};
+}
+
+QPen PictureBox::Pen(ColourValue colour) const {
+    QPen pen(ToQColor(colour));
+    pen.setWidth(drawWidth_);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+QBrush PictureBox::Brush() const {
+    return fillStyle_ == FillStyle::Solid ? QBrush(ToQColor(fillColor_)) : QBrush(Qt::NoBrush);
+}
+
+void PictureBox::Draw(const std::function<void(QPainter&)>& figure) {
+    ResizeImage();
+    if (drawMode_ == DrawMode::Copy) {
+        QPainter painter(&image_);
+        figure(painter);
+    } else {
+        mask_.fill(Qt::transparent);
+        {
+            QPainter painter(&mask_);
+            figure(painter);
+        }
+        for (int row = 0; row < image_.height(); ++row) {
+            auto* target = reinterpret_cast<QRgb*>(image_.scanLine(row));
+            const auto* cover = reinterpret_cast<const QRgb*>(mask_.constScanLine(row));
+            for (int col = 0; col < image_.width(); ++col) {
+                if (qAlpha(cover[col]) != 0) target[col] ^= (cover[col] & 0x00FFFFFFu);
+            }
+        }
+    }
+    Surface()->update();
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2, ForeColor());
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, ColourValue colour) {
+    const QPointF a = PixelPoint(x1, y1);
+    const QPointF b = PixelPoint(x2, y2);
+    Draw([&](QPainter& p) {
+        p.setPen(Pen(colour));
+        if (a == b) {
+            p.drawPoint(a);
+        } else {
+            p.drawLine(a, b);
+        }
+    });
+}
+
+void PictureBox::Circle(double x, double y, double radius) {
+    Circle(x, y, radius, ForeColor());
+}
+
+void PictureBox::Circle(double x, double y, double radius, ColourValue colour) {
+    const QPointF centre = PixelPoint(x, y);
+    const double r = scale_.PixelsOfWidth(radius);
+    Draw([&](QPainter& p) {
+        p.setPen(Pen(colour));
+        p.setBrush(Brush());
+        p.drawEllipse(centre, r, r);
+    });
+}
+
+void PictureBox::Pie(double x, double y, double radius, double startAngle, double endAngle,
+                     ColourValue colour) {
+    const QPointF centre = PixelPoint(x, y);
+    const double r = scale_.PixelsOfWidth(radius);
+    double span = endAngle - startAngle;
+    if (span < 0) span += 2 * std::numbers::pi;
+    const auto sixteenths = [](double radians) {
+        return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
+    };
+    Draw([&](QPainter& p) {
+        p.setPen(Pen(colour));
+        p.setBrush(Brush());
+        p.drawPie(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), sixteenths(startAngle),
+                  sixteenths(span));
+    });
+}
+
+void PictureBox::Print(const std::string& text) {
+    ResizeImage();
+    const QString qtext = QString::fromStdString(text);
+    const QFontMetricsF metrics(Font(), &image_);
+    const double px = std::floor(scale_.PixelX(currentX_) + 1e-9);
+    const double py = std::floor(scale_.PixelY(currentY_) + 1e-9);
+    Draw([&](QPainter& p) {
+        p.setFont(Font());
+        p.setPen(ToQColor(ForeColor()));
+        p.drawText(QPointF(px, py + metrics.ascent()), qtext);
+    });
+    currentX_ = scale_.left;
+    currentY_ = scale_.UserY(scale_.PixelY(currentY_) + metrics.height());
+}
+
+double PictureBox::TextWidth(const std::string& text) const {
+    ResizeImage();
+    const QFontMetricsF metrics(Font(), &image_);
+    return scale_.UserWidthOf(metrics.horizontalAdvance(QString::fromStdString(text)));
+}
+
+double PictureBox::TextHeight(const std::string& text) const {
+    ResizeImage();
+    const QFontMetricsF metrics(Font(), &image_);
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return scale_.UserHeightOf(metrics.height() * lines);
+}
+
+void PictureBox::ResizeImage() const {
+    const QSize size = Surface()->contentsRect().size().expandedTo(QSize(1, 1));
+    if (image_.size() == size) return;
+    QImage resized(size, QImage::Format_RGB32);
+    const double dotsPerMeterX = 1440.0 / TwipsPerPixelX() / 0.0254;
+    const double dotsPerMeterY = 1440.0 / TwipsPerPixelY() / 0.0254;
+    resized.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMeterX)));
+    resized.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMeterY)));
+    resized.fill(ToQColor(clearedBack_));
+    if (!image_.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = resized;
+    mask_ = QImage(size, QImage::Format_ARGB32);
+    mask_.setDotsPerMeterX(image_.dotsPerMeterX());
+    mask_.setDotsPerMeterY(image_.dotsPerMeterY());
+    scale_.pixelWidth = size.width();
+    scale_.pixelHeight = size.height();
+    UpdateTwipsScale();
+}
+
+}  // namespace torvel

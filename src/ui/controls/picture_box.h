@@ -1,0 +1,130 @@
+// PictureBox: a drawing surface with a persistent image (what the clipboard takes), a user
+// scale, the classic figures (lines, circles, pie sectors), text at a current position that
+// advances line by line, and an exclusive-or drawing mode. Mouse events reach the handlers in
+// the picture's scale units.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include <functional>
+#include <string>
+
+#include "ui/controls/control.h"
+#include "ui/controls/picture_scale.h"
+
+namespace torvel {
+
+class PictureWidget;
+
+class PictureBox : public Control {
+public:
+    enum class FillStyle { Solid, Transparent };
+    enum class DrawMode { Copy, Xor };
+
+    // Place and outer size (border included) in twips of the container.
+    PictureBox(Container& container, double left, double top, double width, double height);
+
+    // A thin sunken border (on by default); the drawing area lies inside it.
+    void SetBorder(bool on);
+
+    // Colours are the control's (a new background colour clears the picture), plus the fill
+    // colour and style of circles and sectors, the drawing mode and the line width.
+    void SetFillColor(ColourValue bgr) { fillColor_ = bgr; }
+    ColourValue FillColor() const { return fillColor_; }
+    void SetFillStyle(FillStyle style) { fillStyle_ = style; }
+    FillStyle GetFillStyle() const { return fillStyle_; }
+    void SetDrawMode(DrawMode mode) { drawMode_ = mode; }
+    DrawMode GetDrawMode() const { return drawMode_; }
+    void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    int DrawWidth() const { return drawWidth_; }
+
+    // The font of printed text (sizes in points).
+    void SetFontName(const std::string& family);
+    void SetFontSize(double points);
+    double FontSize() const { return Font().pointSizeF(); }
+    void SetFontBold(bool bold);
+
+    // User scale: (x1, y1) becomes the upper left corner and (x2, y2) the lower right corner
+    // of the drawing area. A zero or non-finite extent raises 5. Without it the scale is twips
+    // with (0, 0) at the upper left.
+    void Scale(double x1, double y1, double x2, double y2);
+    void ScaleToTwips();
+    double ScaleLeft() const { return Mapping().left; }
+    double ScaleTop() const { return Mapping().top; }
+    double ScaleWidth() const { return Mapping().width; }
+    double ScaleHeight() const { return Mapping().height; }
+    const PictureScale& Mapping() const;
+
+    // The current drawing position, where printed text puts its upper left corner.
+    double CurrentX() const { return currentX_; }
+    double CurrentY() const { return currentY_; }
+    void SetCurrentX(double x) { currentX_ = x; }
+    void SetCurrentY(double y) { currentY_ = y; }
+
+    // Erase to the background colour; the current position goes back to (0, 0).
+    void Cls();
+
+    // Figures in user coordinates; radii are lengths along the horizontal axis. The outline is
+    // the given colour (default the foreground colour); circles and sectors are filled with the
+    // fill colour unless the fill style is transparent.
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, ColourValue colour);
+    void Circle(double x, double y, double radius);
+    void Circle(double x, double y, double radius, ColourValue colour);
+    // A sector from startAngle to endAngle (radians, counterclockwise as seen, 0 pointing right).
+    void Pie(double x, double y, double radius, double startAngle, double endAngle,
+             ColourValue colour);
+
+    // Text with its upper left corner at the current position, in the foreground colour; then
+    // the position moves to the left edge of the next text line.
+    void Print(const std::string& text);
+    // Size of a text in the drawing font, as positive lengths in user units.
+    double TextWidth(const std::string& text) const;
+    double TextHeight(const std::string& text) const;
+
+    // The persistent image: everything drawn so far.
+    const QImage& Image() const;
+
+    // Handlers; button and shift as in control.h, the position in the picture's scale.
+    void OnMouseDown(MouseHandler handler) { onMouseDown_ = std::move(handler); }
+    void OnMouseMove(MouseHandler handler) { onMouseMove_ = std::move(handler); }
+    void OnMouseUp(MouseHandler handler) { onMouseUp_ = std::move(handler); }
+    void OnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+    void OnDblClick(ClickHandler handler) { onDblClick_ = std::move(handler); }
+
+protected:
+    void ApplyColours() override;
+
+private:
+    friend class PictureWidget;
+
+    PictureWidget* Surface() const;
+    // The image follows the drawing area's size at once, also while the picture is hidden
+    // (a hidden widget gets its resize event only when shown).
+    void ResizeImage() const;
+    void UpdateTwipsScale() const;
+    // Runs a drawing on the image, straight or, in exclusive-or mode, through a mask so each
+    // covered pixel is flipped exactly once.
+    void Draw(const std::function<void(QPainter&)>& figure);
+    QPointF PixelPoint(double x, double y) const;
+    QPen Pen(ColourValue colour) const;
+    QBrush Brush() const;
+    void Mouse(const MouseHandler& handler, int button, int shift, QPointF at) const;
+
+    mutable QImage image_;
+    mutable QImage mask_;
+    mutable PictureScale scale_;
+    bool userScale_ = false;
+    ColourValue clearedBack_ = kWhite;
+    ColourValue fillColor_ = kBlack;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    DrawMode drawMode_ = DrawMode::Copy;
+    int drawWidth_ = 1;
+    double currentX_ = 0;
+    double currentY_ = 0;
+    MouseHandler onMouseDown_, onMouseMove_, onMouseUp_;
+    ClickHandler onClick_, onDblClick_;
+};
+
+}  // namespace torvel
