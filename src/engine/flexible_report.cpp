@@ -5,13 +5,13 @@
 #include "engine/text_format.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
+#include "support/text_file.h"
 
 namespace torvel {
 
 namespace {
 
 constexpr double kLbPerKg = 2.2046225;
-constexpr const char* kCrLf = "\r\n";
 
 // A number right-justified to a width.
 std::string Field(int width, double value, const char* pattern) {
