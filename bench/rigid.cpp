@@ -1,0 +1,106 @@
+// Rigid interior-stress engine: the four-subgrade rigid ACN and one PCA thickness design for
+// five gears. Reports the time per run and the integration rays per second; the engine is
+// held to at least 10 million rays per second on one core.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/rigid.h"
+
+namespace torvel {
+namespace {
+
+struct Wheel {
+    float x, y;  // longitudinal, lateral [in]
+};
+
+struct Gear {
+    const char* name;
+    double grossWeight;  // [lb]
+    double mainGears;
+    double pressure;  // [psi]
+    std::vector<Wheel> wheels;
+};
+
+std::vector<Gear> Gears() {
+    std::vector<Wheel> fourteen;
+    for (int row = 0; row < 7; ++row) {
+        fourteen.push_back({60.0f * row, -22.0f});
+        fourteen.push_back({60.0f * row, 22.0f});
+    }
+    return {
+        {"single", 60000, 2, 150, {{0, 0}}},
+        {"dual", 170000, 2, 190, {{0, -17}, {0, 17}}},
+        {"dual tandem", 400000, 2, 200, {{-29, -17}, {-29, 17}, {29, -17}, {29, 17}}},
+        {"six-wheel",
+         660000,
+         2,
+         215,
+         {{-57, -27.5}, {-57, 27.5}, {0, -27.5}, {0, 27.5}, {57, -27.5}, {57, 27.5}}},
+        {"14-wheel", 1200000, 2, 200, fourteen},
+    };
+}
+
+// Counts the yields: one before every ray and one after every row.
+class CountingHost : public NullEngineHost {
+public:
+    void Yield() override { ++yields; }
+    long yields = 0;
+};
+
+std::unique_ptr<ProgramState> StateFor(const Gear& gear, bool acn) {
+    auto state = std::make_unique<ProgramState>();
+    CurrentGearRecord& g = state->CurrentGear;
+    g.AircraftName = gear.name;
+    g.GrossWeight = gear.grossWeight;
+    g.PcntOnMainGears = 95;
+    g.NMainGears = gear.mainGears;
+    g.TirePressure = gear.pressure;
+    g.NTires = static_cast<Integer>(gear.wheels.size());
+    for (int i = 1; i <= g.NTires; ++i) {
+        g.WheelX[i] = gear.wheels[i - 1].x;
+        g.WheelY[i] = gear.wheels[i - 1].y;
+    }
+    EvaluationParametersRecord& p = state->EvaluationParameters;
+    p.RigidCutoff = 3;
+    p.ConcreteFlexStrength = 650;
+    p.Coverages = 10000;
+    p.SubgradeK = acn ? 0 : 150;
+    state->ComputationModes.ACNMode = acn;
+    return state;
+}
+
+void RunRigid(benchmark::State& bench, int gearIndex, bool acn) {
+    const Gear gear = Gears()[gearIndex];
+    auto state = StateFor(gear, acn);
+    CountingHost host;
+    long runs = 0;
+    for (auto _ : bench) {
+        state->RigidReferenceWheel = 0;
+        ACNRigComp(*state, host);
+        benchmark::DoNotOptimize(state->PavementResults.RigidThicknessResult[1]);
+        ++runs;
+    }
+    const long rows = runs * (acn ? 4 : 1);
+    bench.counters["rays/s"] =
+        benchmark::Counter(static_cast<double>(host.yields - rows), benchmark::Counter::kIsRate);
+    bench.counters["rays/run"] =
+        static_cast<double>(host.yields - rows) / static_cast<double>(runs);
+    bench.SetLabel(gear.name);
+}
+
+void BM_RigidACN(benchmark::State& bench) {
+    RunRigid(bench, static_cast<int>(bench.range(0)), true);
+}
+void BM_RigidPCAThickness(benchmark::State& bench) {
+    RunRigid(bench, static_cast<int>(bench.range(0)), false);
+}
+
+BENCHMARK(BM_RigidACN)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RigidPCAThickness)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace torvel
+
+BENCHMARK_MAIN();

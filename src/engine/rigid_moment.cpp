@@ -1,0 +1,332 @@
+#include "engine/rigid_moment.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "support/runtime_error.h"
+
+namespace torvel {
+
+namespace {
+
+constexpr double kPi = kRigidPi;
+constexpr double kHalfPi = kPi / 2;
+constexpr double kThreeHalfPi = 3 * kPi / 2;
+constexpr double kTwoOverPi = 2 / kPi;
+constexpr int kOutsideRays = 20;
+constexpr int kInsideRays = 44;
+
+// What one wheel's rays share: the wheel mirrored into the first quadrant and the terms of
+// the ray formulas that do not change from ray to ray.
+struct WheelRays {
+    double x, y;       // [l]
+    double a, b;       // ellipse semi-axes [l]
+    double q0;         // (xB)^2 + (yA)^2 - (BA)^2
+    double b2x2;       // B^2 * 2x
+    double a2y2;       // A^2 * 2y
+    double cutoff;     // [l]
+    double stepTerm;   // |dphi| * 1.15
+    double sinStep;    // sin |dphi|
+    double direction;  // s * a
+    double scale;      // l^2 / 8
+    Long twiceWheel;
+    Long* cutMark;
+    Long* clipMark;
+};
+
+// The inside rays always lie at the same angles, so their sines and cosines are made once.
+struct RayAngle {
+    double phi, sinPhi, cosPhi;
+};
+
+const std::array<RayAngle, kInsideRays>& InsideRays() {
+    static const std::array<RayAngle, kInsideRays> table = [] {
+        std::array<RayAngle, kInsideRays> rays{};
+        const double step = 2 * kPi / 88;
+        double phi = 0;
+        for (RayAngle& ray : rays) {
+            ray = {phi, std::sin(phi), std::cos(phi)};
+            phi = phi + step;
+        }
+        return rays;
+    }();
+    return table;
+}
+
+void YieldBeforeRay(ProgramState& state, EngineHost& host) {
+    host.Yield();
+    if (state.RunControl.StopRequested) {
+        state.RunControl.StopRequested = false;
+        throw RigidRunStopped{};
+    }
+}
+
+// Signed distances from the stress point to where the line at angle phi crosses the
+// ellipse, r1 <= r2 [l].
+inline void Intersect(const WheelRays& w, const RayAngle& ray, double& r1, double& r2) {
+    if (ray.phi != kHalfPi && ray.phi != kThreeHalfPi) {
+        const double t = ray.sinPhi / ray.cosPhi;
+        const double ta = t * w.a;
+        const double q2 = ta * ta + w.b * w.b;
+        if (q2 == 0) RaiseError(kErrOverflow);  // no contact area: 0 / 0
+        const double q1 = -(w.b2x2 + w.a2y2 * t);
+        double delta = q1 * q1 - 4 * q2 * w.q0;
+        if (delta < 0) delta = 0;
+        const double root = std::sqrt(delta);
+        r1 = ((-q1 - root) / (2 * q2)) / ray.cosPhi;
+        r2 = ((root - q1) / (2 * q2)) / ray.cosPhi;
+    } else {
+        double width = w.a * w.a - w.x * w.x;
+        if (width < 0) width = 0;
+        const double half = Div(w.b, w.a) * std::sqrt(width);
+        r1 = w.y - half;
+        r2 = half + w.y;
+    }
+    if (r2 < r1) std::swap(r1, r2);
+}
+
+// Moment of the load between r1 and r2 along one ray; S = +1 outside, -1 inside the ellipse.
+template <int S>
+inline double RayIncrement(const WheelRays& w, double r1, double r2, double phi) {
+    constexpr double s = S;
+    const double u = r2 / 3;
+    const double v = r1 / 3;
+    const double fu = u * u;
+    const double fv = v * v;
+    const double p2 = fu, p4 = p2 * fu, p6 = p4 * fu, p8 = p6 * fu, p10 = p8 * fu, p12 = p10 * fu,
+                 p14 = p12 * fu;
+    const double q2 = fv, q4 = q2 * fv, q6 = q4 * fv, q8 = q6 * fv, q10 = q8 * fv, q12 = q10 * fv,
+                 q14 = q12 * fv;
+    const double lf = r2 == 0 ? 0 : kTwoOverPi * std::log(std::fabs(r2 / 2));
+    const double ln = r1 == 0 ? 0 : kTwoOverPi * std::log(std::fabs(r1 / 2));
+
+    const double e2 = p2 - s * q2, e4 = p4 - s * q4, e6 = p6 - s * q6, e8 = p8 - s * q8,
+                 e10 = p10 - s * q10, e12 = p12 - s * q12;
+    const double g2 = lf * p2 - s * ln * q2, g6 = lf * p6 - s * ln * q6,
+                 g10 = lf * p10 - s * ln * q10, g14 = lf * p14 - s * ln * q14;
+
+    const double U = -0.222121 * e2 + 2.53125 * e4 - 1.31648 * e6 - 0.177944 * e8 + 0.0401 * e10 +
+                     0.001429 * e12 - 4.5 * g2 + 1.89846 * g6 - 0.0399 * g10 + 0.000099 * g14;
+    const double V = -0.6056 * e2 - 0.63281 * e4 + 0.253 * e6 + 0.022224 * e8 - 0.00428 * e10 -
+                     0.000105 * e12 + 2.25 * g2 - 0.31639 * g6 + 0.003944 * g10 + 0.5 - 0.5 * s;
+    return w.scale * (w.stepTerm * U + (U / 2 + V - 0.5 + 0.5 * s) *
+                                           std::cos(2 * (w.direction + phi)) * w.sinStep * 1.7);
+}
+
+// Adds one ray to mw; false when the cutoff removes the whole wheel.
+template <int S>
+inline bool AddRay(const WheelRays& w, const RayAngle& ray, double& mw) {
+    double r1, r2;
+    Intersect(w, ray, r1, r2);
+    if (r2 >= w.cutoff) {
+        if (r1 > w.cutoff) {
+            *w.cutMark = w.twiceWheel;
+            return false;
+        }
+        r2 = w.cutoff;
+        *w.clipMark = w.twiceWheel;
+    }
+    mw = mw + RayIncrement<S>(w, r1, r2, ray.phi);
+    return true;
+}
+
+// Stress point outside the ellipse: 20 rays between the two tangents from the stress point.
+double OutsideMoment(ProgramState& state, EngineHost& host, WheelRays& w, double d) {
+    const double x = w.x, y = w.y, a = w.a, b = w.b;
+    double phi0, phi1;
+    if (a - x != 0) {
+        const double root = std::sqrt(d);
+        double t1 = Div(-x * y - root, a * a - x * x);
+        double t2 = Div(root - x * y, a * a - x * x);
+        if (t2 < t1) std::swap(t1, t2);
+        phi1 = std::atan(t2);
+        phi0 = (x == 0 || t2 < y / x) ? kPi - std::atan(std::fabs(t1)) : std::atan(t1);
+    } else {
+        const double t1 = (y * y - b * b) / (2 * x * y);
+        phi1 = kHalfPi;
+        phi0 = std::atan(t1);
+    }
+    const double step = (phi1 - phi0) / kOutsideRays;
+    w.stepTerm = std::fabs(step) * 1.15;
+    w.sinStep = std::sin(std::fabs(step));
+
+    double mw = 0;
+    double phi = phi0 + step / 2;
+    for (int k = 0; k < kOutsideRays; ++k) {
+        YieldBeforeRay(state, host);
+        if (!AddRay<1>(w, RayAngle{phi, std::sin(phi), std::cos(phi)}, mw)) return 0;
+        phi = phi + step;
+    }
+    return mw;
+}
+
+// Stress point inside the ellipse or on its edge: 44 full lines through the stress point.
+double InsideMoment(ProgramState& state, EngineHost& host, WheelRays& w) {
+    const double step = 2 * kPi / 88;
+    w.stepTerm = std::fabs(step) * 1.15;
+    w.sinStep = std::sin(std::fabs(step));
+
+    double mw = 0;
+    for (const RayAngle& ray : InsideRays()) {
+        YieldBeforeRay(state, host);
+        if (!AddRay<-1>(w, ray, mw)) return 0;
+    }
+    return mw;
+}
+
+}  // namespace
+
+double WheelDirection(double relX, double relY) {
+    if (relX * relY != 0) return std::atan(relY / relX);
+    return relY != 0 ? kHalfPi : 0;
+}
+
+double PrincipalDirection(double sSigma, double cSigma) {
+    const auto sgn = [](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); };
+    if (sSigma != 0 && cSigma != 0) {
+        return (sgn(cSigma) + 1) * kPi / 4 + std::atan(sSigma / cSigma) / 2;
+    }
+    if (sSigma != 0) return (0.5 * sgn(sSigma) + 1) * kPi / 2;
+    return (sgn(cSigma) + 1) * kPi / 4;
+}
+
+double WheelMoment(ProgramState& state, EngineHost& host, int i, double a) {
+    RigidRunState& run = state.RigidRun;
+    const double l = run.L;
+    const double relX = run.RelX[i];
+    const double relY = run.RelY[i];
+
+    WheelRays w{};
+    w.x = Div(std::fabs(relX), l);
+    w.y = Div(std::fabs(relY), l);
+    w.a = run.A;
+    w.b = run.B;
+    const double d =
+        (w.x * w.b) * (w.x * w.b) + (w.y * w.a) * (w.y * w.a) - (w.a * w.b) * (w.a * w.b);
+    w.q0 = d;
+    w.b2x2 = w.b * w.b * 2 * w.x;
+    w.a2y2 = w.a * w.a * 2 * w.y;
+    w.cutoff = state.EvaluationParameters.RigidCutoff;
+    w.direction = (relX * relY < 0 ? -1.0 : 1.0) * a;
+    w.scale = l * l / 8;
+    w.twiceWheel = 2 * i;
+    w.cutMark = &run.CutMark[run.Row];
+    w.clipMark = &run.ClipMark[run.Row];
+
+    return d > 0 ? OutsideMoment(state, host, w, d) : InsideMoment(state, host, w);
+}
+
+double TotalMoment(ProgramState& state, EngineHost& host, double a) {
+    double m = 0;
+    for (int i = 1; i <= state.RigidRun.NW; ++i) m = m + WheelMoment(state, host, i, a);
+    return m;
+}
+
+double MaxMomentSearch(ProgramState& state, EngineHost& host) {
+    RigidRunState& run = state.RigidRun;
+    const int nw = run.NW;
+    run.ClipMark[run.Row] = nw;
+
+    run.Pass = 1;
+    for (int i = 1; i <= nw; ++i) {
+        run.Theta[i] = WheelDirection(run.RelX[i], run.RelY[i]);
+        run.WheelPassMoment(1, i) = WheelMoment(state, host, i, -run.Theta[i]);
+    }
+    run.Pass = 2;
+    for (int i = 1; i <= nw; ++i) {
+        run.WheelPassMoment(2, i) = WheelMoment(state, host, i, kHalfPi - run.Theta[i]);
+    }
+
+    double sSum = 0;
+    double cSum = 0;
+    for (int i = 1; i <= nw; ++i) {
+        const double spread = std::fabs(run.WheelPassMoment(1, i) - run.WheelPassMoment(2, i));
+        double sn = std::sin(2 * run.Theta[i]);
+        double cs = std::cos(2 * run.Theta[i]);
+        if (std::fabs(sn) < 0.0001) sn = 0;
+        if (std::fabs(cs) < 0.0001) cs = 0;
+        sSum = sSum + spread * sn;
+        cSum = cSum + spread * cs;
+    }
+    run.Alpha = PrincipalDirection(-sSum, cSum);
+
+    for (run.Pass = 3; run.Pass <= 8; ++run.Pass) {
+        run.Mp[run.Pass] = TotalMoment(state, host, run.Alpha);
+        if (run.Pass <= 5) {
+            StepMaxMomentSearch(run.NW, run.L, run.Mp[4], run.Mp[3], run.Mp[5], run.Pass, run.RelY,
+                                run.OffY, run.ExtraSteps);
+        } else {
+            StepMaxMomentSearch(run.NW, run.L, run.Mp[7], run.Mp[6], run.Mp[8], run.Pass, run.RelX,
+                                run.OffX, run.ExtraSteps);
+        }
+    }
+    run.Pass = 9;
+    const double m = TotalMoment(state, host, run.Alpha);
+
+    for (int i = 1; i <= nw; ++i) {
+        run.RelY[i] = run.RelY[i] - run.OffY;
+        run.RelX[i] = run.RelX[i] - run.OffX;
+    }
+    return m;
+}
+
+void StepMaxMomentSearch(Integer nw, double l, double& mMid, double& mPrev, double& mNext,
+                         Integer& pass, Array1<Double, 0, kMaxGearTires>& coords, double& offset,
+                         Integer& extraSteps) {
+    const double d = l / 20;
+    const int first = pass <= 5 ? 3 : 6;
+    const auto move = [&](double by) {
+        for (int i = 1; i <= nw; ++i) coords[i] = coords[i] + by;
+    };
+
+    if (pass == first) {
+        extraSteps = 0;
+        move(-d);
+        return;
+    }
+    if (pass == first + 1) {
+        move(mMid >= mPrev ? -d : 2 * d);
+        return;
+    }
+
+    // A window slides only while its three moments are convex, and it started rising, so the
+    // moment never falls along the way: at the step bound the last point is the best one.
+    const double here = coords[1];
+    double out = here;
+    if (here < 0) {  // going forward: the three points lie at here + 2d, here + d, here
+        if (2 * mMid - mPrev - mNext > 0) {
+            out = ParabolaVertexOffset(mPrev, mNext, mMid, here, 1, l);
+        } else if (extraSteps < kMaxExtraSearchSteps) {
+            mPrev = mMid;
+            mMid = mNext;
+            --pass;
+            ++extraSteps;
+            move(-d);
+            return;
+        }
+    } else {  // going backward: the three points lie at here - 2d (mMid), here - d, here
+        if (2 * mPrev - mMid - mNext > 0) {
+            out = ParabolaVertexOffset(mNext, mMid, mPrev, here, -1, l);
+        } else if (extraSteps < kMaxExtraSearchSteps) {
+            move(d);
+            mMid = mPrev;
+            mPrev = mNext;
+            --pass;
+            ++extraSteps;
+            return;
+        }
+    }
+
+    offset = out;
+    const double by = out - coords[1];
+    for (int i = 2; i <= nw; ++i) coords[i] = coords[i] + by;
+    coords[1] = out;  // exactly, so the restore puts wheel 1 back on the origin
+}
+
+double ParabolaVertexOffset(double mMinus, double mPlus, double m0, double x0, double dir,
+                            double l) {
+    return (Div(mMinus - mPlus, 2 * m0 - mMinus - mPlus) + 2 * dir) * 0.025 * l + x0;
+}
+
+}  // namespace torvel
