@@ -246,6 +246,8 @@ bool frmGear::EdgeStressModeSelected() const {
     return optCalcMode.Value(5);
 }
 
-int frmGear::CurrentGroup() const { return state_.Ui.CurrentGroup; }
+int frmGear::CurrentGroup() const {
+    return state_.Ui.CurrentGroup;
+}
 
 }  // namespace torvel
