@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,9 @@ struct ClassCase {
     std::optional<float> b = std::nullopt;
     std::optional<std::vector<float>> tx234 = std::nullopt;
 };
+void PrintTo(const ClassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClassifyTest : public ::testing::TestWithParam<ClassCase> {};
 
