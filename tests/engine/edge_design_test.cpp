@@ -166,6 +166,19 @@ TEST(ClassifyEdgeGear, TheRewrittenEntryIsWhatLaterRunsCompareWith) {
     EXPECT_TRUE(state->EdgeStress.UseH51);
 }
 
+TEST(ClassifyEdgeGear, FourAbreastIsAYGearOfSpacings20And30) {
+    auto state = Loaded(kAbreast, "", 1);
+    state->CurrentGear.PcntOnMainGears = 100;
+    state->CurrentGear.NMainGears = 1;
+    ClassifyEdgeGear(*state, kExternalGroup);
+    H51Input rec;
+    FillH51Input(*state, 12, state->EdgeStress.UseH51, rec);
+    EXPECT_EQ(rec.XNA, 2);
+    EXPECT_EQ(rec.XNB, 2);
+    EXPECT_EQ(rec.SA, 20);
+    EXPECT_EQ(rec.SB, 30);
+}
+
 struct FillCase {
     const char* letter;
     double xna, xnb, xnc, xnd, sa, sb, sc, sd;
