@@ -22,9 +22,9 @@ constexpr double kCm2PerIn2 = 6.4516;
 constexpr double kPsiPerMPa = 145.0377438;
 constexpr double kLbPerKg = 2.2046225;
 constexpr double kGravity = 9.815;
-constexpr double kACNWorkingStress = 398.85;  // [psi], 2.75 MPa
-constexpr double kStartThickness = 60;        // [in]
-constexpr double kUnitStiffnessRadius = 20;   // [in] used when the thickness gives l = 0
+constexpr double kACNWorkingStress = 398.85;   // [psi], 2.75 MPa
+constexpr double kStartThickness = 60;         // [in]
+constexpr double kNoSlabStiffnessRadius = 20;  // [in] stands in for l = 0
 
 // Derived single wheel load against thickness, rows 1 to 4 (D, C, B, A): c0 .. c5.
 constexpr double kDSWL[kSubgradeRows + 1][6] = {
@@ -40,7 +40,7 @@ constexpr double kDSWL[kSubgradeRows + 1][6] = {
 double EvaluateConfiguration(ProgramState& state, EngineHost& host, double k) {
     RigidRunState& run = state.RigidRun;
     run.L = 24.1652 * Pow(Div(Pow(run.H, 3), k), 0.25);
-    if (run.L == 0) run.L = kUnitStiffnessRadius;
+    if (run.L == 0) run.L = kNoSlabStiffnessRadius;
     run.A = Sqrt(run.ContactAreaWheel / 2.0908) / run.L;
     run.B = run.A * 2.0908 / kRigidPi;
     const double m = MaxMomentSearch(state, host);

@@ -290,8 +290,10 @@ void StepMaxMomentSearch(Integer nw, double l, double& mMid, double& mPrev, doub
         return;
     }
 
+    // A window slides only while its three moments are convex, and it started rising, so the
+    // moment never falls along the way: at the step bound the last point is the best one.
     const double here = coords[1];
-    double out;
+    double out = here;
     if (here < 0) {  // going forward: the three points lie at here + 2d, here + d, here
         if (2 * mMid - mPrev - mNext > 0) {
             out = ParabolaVertexOffset(mPrev, mNext, mMid, here, 1, l);
@@ -302,10 +304,6 @@ void StepMaxMomentSearch(Integer nw, double l, double& mMid, double& mPrev, doub
             ++extraSteps;
             move(-d);
             return;
-        } else {
-            out = here;
-            if (mMid > mNext && mMid >= mPrev) out = here + d;
-            if (mPrev > mNext && mPrev > mMid) out = here + 2 * d;
         }
     } else {  // going backward: the three points lie at here - 2d (mMid), here - d, here
         if (2 * mPrev - mMid - mNext > 0) {
@@ -317,10 +315,6 @@ void StepMaxMomentSearch(Integer nw, double l, double& mMid, double& mPrev, doub
             --pass;
             ++extraSteps;
             return;
-        } else {
-            out = here;
-            if (mPrev > mNext && mPrev >= mMid) out = here - d;
-            if (mMid > mNext && mMid > mPrev) out = here - 2 * d;
         }
     }
 

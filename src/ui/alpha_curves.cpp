@@ -92,8 +92,8 @@ void DrawTitleAndLabels(PictureBox& pic, const AlphaBox& b) {
 }  // namespace
 
 void GraphAlphaCurves(PictureBox& pic, EngineHost& host) {
-    const QColor saved = pic.ForeColor();
-    pic.SetForeColor(Qt::black);
+    const ColourValue saved = pic.ForeColor();
+    pic.SetForeColor(kBlack);
     const double l = pic.ScaleLeft(), t = pic.ScaleTop();
     const double w = pic.ScaleWidth(), h = pic.ScaleHeight();
     AlphaBox b{};

@@ -73,21 +73,20 @@ void DrawEvaluationGrid(const CurrentGearRecord& gear, PictureBox& pic) {
 
 // Quarters of the centroid symbol: upper right and lower left black, the others background.
 void DrawCentroidMarker(PictureBox& pic, double x, double y, double radius) {
-    const QColor black(Qt::black);
-    const QColor fill = pic.FillColor();
+    const ColourValue fill = pic.FillColor();
     const PictureBox::FillStyle style = pic.GetFillStyle();
     pic.SetFillStyle(PictureBox::FillStyle::Solid);
     for (int quarter = 0; quarter < 4; ++quarter) {
-        pic.SetFillColor(quarter % 2 == 0 ? black : pic.BackColor());
-        pic.Pie(x, y, radius, quarter * kPi / 2, (quarter + 1) * kPi / 2, black);
+        pic.SetFillColor(quarter % 2 == 0 ? kBlack : pic.BackColor());
+        pic.Pie(x, y, radius, quarter * kPi / 2, (quarter + 1) * kPi / 2, kBlack);
     }
     pic.SetFillColor(fill);
     pic.SetFillStyle(style);
-    pic.Line(x - radius, y, x + radius, y, black);
-    pic.Line(x, y - radius, x, y + radius, black);
+    pic.Line(x - radius, y, x + radius, y, kBlack);
+    pic.Line(x, y - radius, x, y + radius, kBlack);
 }
 
-void DrawUnfilledCircle(PictureBox& pic, double x, double y, double radius, const QColor& colour) {
+void DrawUnfilledCircle(PictureBox& pic, double x, double y, double radius, ColourValue colour) {
     const PictureBox::FillStyle style = pic.GetFillStyle();
     pic.SetFillStyle(PictureBox::FillStyle::Transparent);
     pic.Circle(x, y, radius, colour);
@@ -98,8 +97,8 @@ void DrawWhiteCross(const CurrentGearRecord& gear, PictureBox& pic, int wheel) {
     const double x = gear.WheelY[wheel];
     const double y = gear.WheelX[wheel];
     const double arm = 0.6 * gear.TireRadius;
-    pic.Line(x - arm, y, x + arm, y, Qt::white);
-    pic.Line(x, y - arm, x, y + arm, Qt::white);
+    pic.Line(x - arm, y, x + arm, y, kWhite);
+    pic.Line(x, y - arm, x, y + arm, kWhite);
 }
 
 void DrawFootprint(ProgramState& state, PictureBox& pic, bool pcaThickness) {
@@ -206,14 +205,14 @@ void DrawValueAxis(PictureBox& pic, const GraphBox& g) {
 }
 
 void DrawCurve(PictureBox& pic, const GraphBox& g, const Array1<Double, 0, 4>& acn,
-               const QColor& colour) {
+               ColourValue colour) {
     for (int k = 1; k <= 3 && acn[k + 1] != 0; ++k) {
         pic.Line(g.category[k], g.Height(acn[k]), g.category[k + 1], g.Height(acn[k + 1]), colour);
     }
 }
 
 void PrintLabel(PictureBox& pic, double x, double top, const std::string& text,
-                const QColor& colour) {
+                ColourValue colour) {
     pic.SetForeColor(colour);
     PrintAt(pic, x, top, text);
 }
@@ -224,8 +223,8 @@ void DrawCurveLabels(PictureBox& pic, const GraphBox& g, const PavementResultsRe
     const double f = results.FlexibleACNResult[4];
     const double r = results.RigidACNResult[4];
     if (f == r) return;
-    const QColor flexible = BgrColor(kFlexibleCurveColour);
-    const QColor rigid = BgrColor(kRigidCurveColour);
+    const ColourValue flexible = kFlexibleCurveColour;
+    const ColourValue rigid = kRigidCurveColour;
     const double x = g.category[4] + pic.TextWidth("1");
     const double s = pic.TextHeight("ABC");
     const double d = std::abs(f - r) * std::abs(g.perACN);
@@ -243,10 +242,10 @@ void DrawCurveLabels(PictureBox& pic, const GraphBox& g, const PavementResultsRe
 }  // namespace
 
 void SetUpGearPicture(PictureBox& pic) {
-    pic.SetBackColor(BgrColor(kGearBackColour));
-    pic.SetForeColor(Qt::black);
+    pic.SetBackColor(kGearBackColour);
+    pic.SetForeColor(kBlack);
     pic.SetFillStyle(PictureBox::FillStyle::Solid);
-    pic.SetFillColor(Qt::black);
+    pic.SetFillColor(kBlack);
     pic.SetFontName("Liberation Sans");
     pic.SetFontSize(8.25);
     pic.SetFontBold(true);
@@ -265,14 +264,14 @@ void PlotGear(ProgramState& state, PictureBox& pic, EngineHost& host) {
 
 void GraphACN(const ProgramState& state, PictureBox& pic) {
     if (state.Ui.HideACNGraph) return;
-    const QColor saved = pic.ForeColor();
-    pic.SetForeColor(BgrColor(kGraphColour));
+    const ColourValue saved = pic.ForeColor();
+    pic.SetForeColor(kGraphColour);
     const PavementResultsRecord& results = state.PavementResults;
     const GraphBox g = MeasureGraph(pic, results);
     DrawCategoryAxis(pic, g);
     DrawValueAxis(pic, g);
-    DrawCurve(pic, g, results.FlexibleACNResult, BgrColor(kFlexibleCurveColour));
-    DrawCurve(pic, g, results.RigidACNResult, BgrColor(kRigidCurveColour));
+    DrawCurve(pic, g, results.FlexibleACNResult, kFlexibleCurveColour);
+    DrawCurve(pic, g, results.RigidACNResult, kRigidCurveColour);
     DrawCurveLabels(pic, g, results);
     pic.SetForeColor(saved);
 }

@@ -10,10 +10,10 @@
 namespace torvel {
 
 // Colours of the picture and of the graph's curves (&HBBGGRR words).
-inline constexpr std::uint32_t kGearBackColour = 0xC0FFFF;
-inline constexpr std::uint32_t kGraphColour = 0xC0C0C0;
-inline constexpr std::uint32_t kFlexibleCurveColour = 0x5144C4;
-inline constexpr std::uint32_t kRigidCurveColour = 0xC09736;
+inline constexpr ColourValue kGearBackColour = 0xC0FFFF;
+inline constexpr ColourValue kGraphColour = 0xC0C0C0;
+inline constexpr ColourValue kFlexibleCurveColour = 0x5144C4;
+inline constexpr ColourValue kRigidCurveColour = 0xC09736;
 
 // The picture as the main window lays it out: light yellow, black figures filled black.
 void SetUpGearPicture(PictureBox& pic);

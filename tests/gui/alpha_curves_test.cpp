@@ -1,4 +1,5 @@
 #include "ui/alpha_curves.h"
+#include "ui/controls/window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,8 @@ class AlphaCurvesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pic.SetBorder(false);
-        pic.resize(500, 400);
         pic.Cls();
-        pic.SetForeColor(Qt::red);
+        pic.SetForeColor(0x0000FF);  // red
         GraphAlphaCurves(pic, host);
     }
     int Ink(int col, int row, int width, int height) const {
@@ -36,7 +36,8 @@ protected:
     static double Column(double decades) { return 55 + decades * 395.0 / 6; }
     static double Row(double alpha) { return 356 - alpha * 316 / 1.4; }
 
-    PictureBox pic;
+    Window form;
+    PictureBox pic{form, 0, 0, 7500, 6000};
     YieldCounter host;
 };
 
@@ -54,8 +55,8 @@ TEST_F(AlphaCurvesTest, TwentyFourWheelCurveIsLowestAtAHundredThousand) {
 }
 
 TEST_F(AlphaCurvesTest, AxesGridAndTitlesAreDrawnInBlackAndTheColourComesBack) {
-    EXPECT_EQ(pic.ForeColor(), QColor(Qt::red));
-    EXPECT_EQ(CountColour(pic.Image(), pic.Image().rect(), QColor(Qt::red).rgb()), 0);
+    EXPECT_EQ(pic.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(CountColour(pic.Image(), pic.Image().rect(), 0xFF0000), 0);
     EXPECT_EQ(CountColour(pic.Image(), QRect(55, 45, 1, 300), kBlack), 300);   // alpha axis
     EXPECT_EQ(CountColour(pic.Image(), QRect(60, 356, 380, 1), kBlack), 380);  // coverage axis
     EXPECT_EQ(CountColour(pic.Image(), QRect(100, 130, 1, 1), kBlack), 1);     // the 1.0 line

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/runtime_error.h"
+#include "ui/controls/window.h"
 
 namespace torvel {
 namespace {
@@ -56,26 +57,30 @@ TEST(PictureScaleTest, PixelOfAPointIsTheFloorOfItsPosition) {
     EXPECT_EQ(s.PixelRow(24.4), 1);
 }
 
-// A borderless 200 x 100 pixel picture with a y-up scale of 2 pixels per unit.
+// A borderless 200 x 100 pixel picture (3000 x 1500 twips) with a y-up scale of 2 pixels per
+// unit.
 class PictureBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pic.SetBorder(false);
-        pic.resize(200, 100);
-        pic.SetBackColor(BgrColor(0xC0FFFF));
+        pic.SetBackColor(0xC0FFFF);
         pic.Scale(-50, 25, 50, -25);
     }
     QRgb At(double x, double y) const {
         const PictureScale& s = pic.Mapping();
         return pic.Image().pixel(s.PixelColumn(x), s.PixelRow(y)) & 0xFFFFFF;
     }
-    PictureBox pic;
+    Window form;
+    PictureBox pic{form, 0, 0, 3000, 1500};
 };
 
-TEST_F(PictureBoxTest, ColourWordsAreBlueGreenRed) {
-    EXPECT_EQ(BgrColor(0xC0FFFF), QColor(255, 255, 192));
-    EXPECT_EQ(BgrColor(0x5144C4), QColor(196, 68, 81));
-    EXPECT_EQ(BgrColor(0xC09736), QColor(54, 151, 192));
+TEST_F(PictureBoxTest, NewBackgroundColourClearsButNewForegroundDoesNot) {
+    EXPECT_EQ(At(0, 0), 0xFFFFC0u);  // &HC0FFFF: red 255, green 255, blue 192
+    pic.Line(-40, 10, 40, 10);
+    pic.SetForeColor(0xFF0000);
+    EXPECT_EQ(At(0, 10), 0x000000u);
+    pic.SetBackColor(0x5144C4);
+    EXPECT_EQ(At(0, 10), 0xC44451u);
 }
 
 TEST_F(PictureBoxTest, ScaleSetsCornersAndRejectsAnEmptyExtent) {
@@ -86,14 +91,15 @@ TEST_F(PictureBoxTest, ScaleSetsCornersAndRejectsAnEmptyExtent) {
     EXPECT_DOUBLE_EQ(pic.ScaleHeight(), -50);
     EXPECT_THROW(pic.Scale(1, 1, 1, 2), RuntimeError);
     pic.ScaleToTwips();  // 96 DPI: 15 twips a pixel
+    EXPECT_DOUBLE_EQ(pic.Height(), 1500);
     EXPECT_DOUBLE_EQ(pic.ScaleWidth(), 3000);
     EXPECT_DOUBLE_EQ(pic.ScaleHeight(), 1500);
 }
 
 TEST_F(PictureBoxTest, FilledDiscHasFillInsideOutlineAtRimAndBackgroundOutside) {
     pic.SetFillStyle(PictureBox::FillStyle::Solid);
-    pic.SetFillColor(Qt::black);
-    pic.Circle(0, 0, 10, Qt::red);  // 20 px radius
+    pic.SetFillColor(kBlack);
+    pic.Circle(0, 0, 10, 0x0000FF);  // 20 px radius
     EXPECT_EQ(At(0, 0), 0x000000u);
     EXPECT_EQ(At(5, 5), 0x000000u);
     EXPECT_EQ(At(0, 15), 0xFFFFC0u);
@@ -103,15 +109,15 @@ TEST_F(PictureBoxTest, FilledDiscHasFillInsideOutlineAtRimAndBackgroundOutside) 
 
 TEST_F(PictureBoxTest, TransparentCircleLeavesItsInsideAlone) {
     pic.SetFillStyle(PictureBox::FillStyle::Transparent);
-    pic.Circle(0, 0, 10, Qt::black);
+    pic.Circle(0, 0, 10, kBlack);
     EXPECT_EQ(At(0, 0), 0xFFFFC0u);
     EXPECT_EQ(pic.Image().pixel(120, 50) & 0xFFFFFF, 0x000000u);  // right of the rim
 }
 
 TEST_F(PictureBoxTest, LinesUseTheForeColourOrTheGivenOne) {
-    pic.SetForeColor(Qt::blue);
+    pic.SetForeColor(0xFF0000);  // blue
     pic.Line(-40, 10, 40, 10);
-    pic.Line(20, -20, 20, 20, Qt::white);
+    pic.Line(20, -20, 20, 20, kWhite);
     EXPECT_EQ(At(-30, 10), 0x0000FFu);
     EXPECT_EQ(At(20, -15), 0xFFFFFFu);
     EXPECT_EQ(At(-30, 12), 0xFFFFC0u);
@@ -120,10 +126,10 @@ TEST_F(PictureBoxTest, LinesUseTheForeColourOrTheGivenOne) {
 TEST_F(PictureBoxTest, PieSectorsFillTheirQuartersOnly) {
     constexpr double kPi = std::numbers::pi;
     pic.SetFillStyle(PictureBox::FillStyle::Solid);
-    pic.SetFillColor(Qt::black);
-    pic.Pie(0, 0, 10, 0, kPi / 2, Qt::black);  // upper right as seen
-    pic.SetFillColor(Qt::green);
-    pic.Pie(0, 0, 10, kPi, 3 * kPi / 2, Qt::green);  // lower left
+    pic.SetFillColor(kBlack);
+    pic.Pie(0, 0, 10, 0, kPi / 2, kBlack);  // upper right as seen
+    pic.SetFillColor(0x00FF00);
+    pic.Pie(0, 0, 10, kPi, 3 * kPi / 2, 0x00FF00);  // lower left
     EXPECT_EQ(At(4, 4), 0x000000u);
     EXPECT_EQ(At(-4, -4), 0x00FF00u);
     EXPECT_EQ(At(-4, 4), 0xFFFFC0u);
@@ -132,16 +138,16 @@ TEST_F(PictureBoxTest, PieSectorsFillTheirQuartersOnly) {
 
 TEST_F(PictureBoxTest, ExclusiveOrFlipsOnceAndRestoresOnTheSecondDrawing) {
     pic.SetFillStyle(PictureBox::FillStyle::Solid);
-    pic.SetFillColor(Qt::black);
-    pic.Circle(-20, 0, 5, Qt::black);
+    pic.SetFillColor(kBlack);
+    pic.Circle(-20, 0, 5, kBlack);
     const QImage before = pic.Image().copy();
     pic.SetFillStyle(PictureBox::FillStyle::Transparent);
     pic.SetDrawMode(PictureBox::DrawMode::Xor);
-    pic.Circle(-17, 0, 5, Qt::white);
+    pic.Circle(-17, 0, 5, kWhite);
     // White over the light yellow background gives 0x00003F, over black gives white.
     EXPECT_EQ(pic.Image().pixel(76, 50) & 0xFFFFFF, 0x00003Fu);  // right rim on background
-    EXPECT_EQ(pic.Image().pixel(56, 50) & 0xFFFFFF, 0xFFFFFFu);   // left rim inside the disc
-    pic.Circle(-17, 0, 5, Qt::white);
+    EXPECT_EQ(pic.Image().pixel(56, 50) & 0xFFFFFF, 0xFFFFFFu);  // left rim inside the disc
+    pic.Circle(-17, 0, 5, kWhite);
     EXPECT_EQ(pic.Image(), before);
 }
 
@@ -184,7 +190,7 @@ TEST_F(PictureBoxTest, TextSizeScalesWithTheUserUnits) {
     pic.Scale(-100, 50, 100, -50);  // 1 px per unit
     EXPECT_NEAR(pic.TextWidth("Flexible"), 2 * halfUnits, 1e-9);
     EXPECT_GT(halfUnits, 0);
-    EXPECT_NEAR(pic.TextHeight("ABC"), QFontMetricsF(pic.DrawFont(), &pic.Image()).height(), 1e-9);
+    EXPECT_NEAR(pic.TextHeight("ABC"), QFontMetricsF(pic.Font(), &pic.Image()).height(), 1e-9);
 }
 
 TEST_F(PictureBoxTest, MouseEventsArriveInUserUnits) {
@@ -196,11 +202,11 @@ TEST_F(PictureBoxTest, MouseEventsArriveInUserUnits) {
             seen.push_back({double(kind), double(button), double(shift), x, y});
         };
     };
-    pic.onMouseDown = record(0);
-    pic.onMouseMove = record(1);
-    pic.onMouseUp = record(2);
-    pic.onClick = [&] { ++clicks; };
-    pic.onDblClick = [&] { ++doubles; };
+    pic.OnMouseDown(record(0));
+    pic.OnMouseMove(record(1));
+    pic.OnMouseUp(record(2));
+    pic.OnClick([&] { ++clicks; });
+    pic.OnDblClick([&] { ++doubles; });
     const QPointF at(150, 25);  // user (25, 12.5)
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton,
                       Qt::ShiftModifier);
@@ -214,7 +220,7 @@ TEST_F(PictureBoxTest, MouseEventsArriveInUserUnits) {
     QMouseEvent twice(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     for (QMouseEvent* e : {&press, &release, &move, &leftPress, &leftRelease, &twice}) {
-        QCoreApplication::sendEvent(&pic, e);
+        QCoreApplication::sendEvent(pic.Widget(), e);
     }
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0], (std::vector<double>{0, kRightButton, kShiftMask, 25, 12.5}));

@@ -6,6 +6,7 @@
 
 #include "gui/image_probe.h"
 #include "model/program_state.h"
+#include "ui/controls/window.h"
 #include "ui/gear_plot.h"
 
 namespace torvel {
@@ -33,7 +34,6 @@ protected:
 
     void SetUp() override {
         pic.SetBorder(false);
-        pic.resize(500, 400);
         SetUpGearPicture(pic);
         pic.Scale(0, 100, 125, 0);
     }
@@ -53,7 +53,8 @@ protected:
     const QImage& Image() const { return pic.Image(); }
 
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    PictureBox pic;
+    Window form;
+    PictureBox pic{form, 0, 0, 7500, 6000};
 };
 
 TEST_F(ACNGraphTest, WithoutResultsShowsAxesLettersAndTenToAHundred) {

@@ -8,6 +8,7 @@
 
 #include "gui/image_probe.h"
 #include "model/program_state.h"
+#include "ui/controls/window.h"
 #include "ui/gear_plot.h"
 
 namespace torvel {
@@ -55,13 +56,13 @@ class GearPlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pic.SetBorder(false);
-        pic.resize(480, 400);
         SetUpGearPicture(pic);
     }
     QRgb At(int col, int row) const { return RgbAt(pic.Image(), col, row); }
 
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    PictureBox pic;
+    Window form;
+    PictureBox pic{form, 0, 0, 7200, 6000};
     CountingHost host;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/controls/picture_box.h"
 
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,32 +17,11 @@ namespace {
 
 constexpr int kBorderPixels = 2;
 
-int ButtonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return kLeftButton;
-        case Qt::RightButton:
-            return kRightButton;
-        case Qt::MiddleButton:
-            return kMiddleButton;
-        default:
-            return 0;
-    }
-}
-
 int ButtonsHeld(Qt::MouseButtons buttons) {
     int code = 0;
     if (buttons & Qt::LeftButton) code |= kLeftButton;
     if (buttons & Qt::RightButton) code |= kRightButton;
     if (buttons & Qt::MiddleButton) code |= kMiddleButton;
-    return code;
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-    int code = 0;
-    if (modifiers & Qt::ShiftModifier) code |= kShiftMask;
-    if (modifiers & Qt::ControlModifier) code |= kCtrlMask;
-    if (modifiers & Qt::AltModifier) code |= kAltMask;
     return code;
 }
 
@@ -51,64 +31,105 @@ double PixelCentre(double p) {
 
 }  // namespace
 
-QColor BgrColor(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
+// The widget shows the picture's image and hands the mouse to the picture.
+class PictureWidget : public QFrame {
+public:
+    PictureWidget(PictureBox& box, QWidget* parent) : QFrame(parent), box_(box) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
-PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.drawImage(contentsRect().topLeft(), box_.Image());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QFrame::resizeEvent(event);
+        box_.ResizeImage();
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) pressed_ = true;
+        box_.Mouse(box_.onMouseDown_, MouseButtonCode(event->button()),
+                   ShiftCode(event->modifiers()), Inside(event));
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        box_.Mouse(box_.onMouseMove_, ButtonsHeld(event->buttons()), ShiftCode(event->modifiers()),
+                   Inside(event));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        box_.Mouse(box_.onMouseUp_, MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                   Inside(event));
+        if (event->button() != Qt::LeftButton || !pressed_) return;
+        pressed_ = false;
+        if (rect().contains(event->position().toPoint()) && box_.onClick_) box_.onClick_();
+    }
+    // The second press of a double click is reported as the double click, not as a press.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && box_.onDblClick_) box_.onDblClick_();
+    }
+
+private:
+    QPointF Inside(QMouseEvent* event) const {
+        return event->position() - QPointF(contentsRect().topLeft());
+    }
+
+    PictureBox& box_;
+    bool pressed_ = false;
+};
+
+PictureBox::PictureBox(Container& container, double left, double top, double width, double height)
+    : Control(container, new PictureWidget(*this, ParentOf(container))) {
+    // Every attribute set, so the picture does not take its window's font.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    SetFont(font);
     SetBorder(true);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    drawFont_ = QFont("Liberation Sans");
-    drawFont_.setPointSizeF(8.25);
-    ResizeImage();
+    Move(left, top, width, height);
+    SetBackColor(kWhite);
 }
 
-void PictureBox::Move(double left, double top, double width, double height) {
-    setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
-                TwipsToPixelsY(height));
-}
-
-double PictureBox::Left() const {
-    return PixelsToTwipsX(x());
-}
-double PictureBox::Top() const {
-    return PixelsToTwipsY(y());
-}
-double PictureBox::Width() const {
-    return PixelsToTwipsX(width());
-}
-double PictureBox::Height() const {
-    return PixelsToTwipsY(height());
+PictureWidget* PictureBox::Surface() const {
+    return static_cast<PictureWidget*>(Widget());
 }
 
 void PictureBox::SetBorder(bool on) {
     if (on) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(kBorderPixels);
+        Surface()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Surface()->setLineWidth(kBorderPixels);
     } else {
-        setFrameStyle(QFrame::NoFrame);
-        setLineWidth(0);
+        Surface()->setFrameStyle(QFrame::NoFrame);
+        Surface()->setLineWidth(0);
     }
     ResizeImage();
 }
 
-void PictureBox::SetBackColor(const QColor& colour) {
-    backColor_ = colour;
-    Cls();
+// A new background colour clears the picture; a new foreground colour only sets the pen.
+void PictureBox::ApplyColours() {
+    Control::ApplyColours();
+    if (BackColor() != clearedBack_) Cls();
 }
 
 void PictureBox::SetFontName(const std::string& family) {
-    drawFont_.setFamily(QString::fromStdString(family));
+    QFont font = Font();
+    font.setFamily(QString::fromStdString(family));
+    SetFont(font);
 }
 
 void PictureBox::SetFontSize(double points) {
-    drawFont_.setPointSizeF(points);
+    QFont font = Font();
+    font.setPointSizeF(points);
+    SetFont(font);
 }
 
 void PictureBox::SetFontBold(bool bold) {
-    drawFont_.setBold(bold);
+    QFont font = Font();
+    font.setBold(bold);
+    SetFont(font);
 }
 
 void PictureBox::Scale(double x1, double y1, double x2, double y2) {
@@ -145,6 +166,12 @@ const PictureScale& PictureBox::Mapping() const {
     return scale_;
 }
 
+void PictureBox::Mouse(const MouseHandler& handler, int button, int shift, QPointF at) const {
+    if (!handler) return;
+    ResizeImage();
+    handler(button, shift, scale_.UserX(std::floor(at.x())), scale_.UserY(std::floor(at.y())));
+}
+
 const QImage& PictureBox::Image() const {
     ResizeImage();
     return image_;
@@ -152,14 +179,11 @@ const QImage& PictureBox::Image() const {
 
 void PictureBox::Cls() {
     ResizeImage();
-    image_.fill(backColor_);
+    clearedBack_ = BackColor();
+    image_.fill(ToQColor(clearedBack_));
     currentX_ = 0;
     currentY_ = 0;
-    update();
-}
-
-void PictureBox::Refresh() {
-    repaint();
+    Surface()->update();
 }
 
 QPointF PictureBox::PixelPoint(double x, double y) const {
@@ -167,15 +191,15 @@ QPointF PictureBox::PixelPoint(double x, double y) const {
     return {PixelCentre(scale_.PixelX(x)), PixelCentre(scale_.PixelY(y))};
 }
 
-QPen PictureBox::Pen(const QColor& colour) const {
-    QPen pen(colour);
+QPen PictureBox::Pen(ColourValue colour) const {
+    QPen pen(ToQColor(colour));
     pen.setWidth(drawWidth_);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
 }
 
 QBrush PictureBox::Brush() const {
-    return fillStyle_ == FillStyle::Solid ? QBrush(fillColor_) : QBrush(Qt::NoBrush);
+    return fillStyle_ == FillStyle::Solid ? QBrush(ToQColor(fillColor_)) : QBrush(Qt::NoBrush);
 }
 
 void PictureBox::Draw(const std::function<void(QPainter&)>& figure) {
@@ -197,14 +221,14 @@ void PictureBox::Draw(const std::function<void(QPainter&)>& figure) {
             }
         }
     }
-    update();
+    Surface()->update();
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2) {
-    Line(x1, y1, x2, y2, foreColor_);
+    Line(x1, y1, x2, y2, ForeColor());
 }
 
-void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
+void PictureBox::Line(double x1, double y1, double x2, double y2, ColourValue colour) {
     const QPointF a = PixelPoint(x1, y1);
     const QPointF b = PixelPoint(x2, y2);
     Draw([&](QPainter& p) {
@@ -218,10 +242,10 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
 }
 
 void PictureBox::Circle(double x, double y, double radius) {
-    Circle(x, y, radius, foreColor_);
+    Circle(x, y, radius, ForeColor());
 }
 
-void PictureBox::Circle(double x, double y, double radius, const QColor& colour) {
+void PictureBox::Circle(double x, double y, double radius, ColourValue colour) {
     const QPointF centre = PixelPoint(x, y);
     const double r = scale_.PixelsOfWidth(radius);
     Draw([&](QPainter& p) {
@@ -232,7 +256,7 @@ void PictureBox::Circle(double x, double y, double radius, const QColor& colour)
 }
 
 void PictureBox::Pie(double x, double y, double radius, double startAngle, double endAngle,
-                     const QColor& colour) {
+                     ColourValue colour) {
     const QPointF centre = PixelPoint(x, y);
     const double r = scale_.PixelsOfWidth(radius);
     double span = endAngle - startAngle;
@@ -251,12 +275,12 @@ void PictureBox::Pie(double x, double y, double radius, double startAngle, doubl
 void PictureBox::Print(const std::string& text) {
     ResizeImage();
     const QString qtext = QString::fromStdString(text);
-    const QFontMetricsF metrics(drawFont_, &image_);
+    const QFontMetricsF metrics(Font(), &image_);
     const double px = std::floor(scale_.PixelX(currentX_) + 1e-9);
     const double py = std::floor(scale_.PixelY(currentY_) + 1e-9);
     Draw([&](QPainter& p) {
-        p.setFont(drawFont_);
-        p.setPen(foreColor_);
+        p.setFont(Font());
+        p.setPen(ToQColor(ForeColor()));
         p.drawText(QPointF(px, py + metrics.ascent()), qtext);
     });
     currentX_ = scale_.left;
@@ -265,26 +289,26 @@ void PictureBox::Print(const std::string& text) {
 
 double PictureBox::TextWidth(const std::string& text) const {
     ResizeImage();
-    const QFontMetricsF metrics(drawFont_, &image_);
+    const QFontMetricsF metrics(Font(), &image_);
     return scale_.UserWidthOf(metrics.horizontalAdvance(QString::fromStdString(text)));
 }
 
 double PictureBox::TextHeight(const std::string& text) const {
     ResizeImage();
-    const QFontMetricsF metrics(drawFont_, &image_);
+    const QFontMetricsF metrics(Font(), &image_);
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     return scale_.UserHeightOf(metrics.height() * lines);
 }
 
 void PictureBox::ResizeImage() const {
-    const QSize size = contentsRect().size().expandedTo(QSize(1, 1));
+    const QSize size = Surface()->contentsRect().size().expandedTo(QSize(1, 1));
     if (image_.size() == size) return;
     QImage resized(size, QImage::Format_RGB32);
     const double dotsPerMeterX = 1440.0 / TwipsPerPixelX() / 0.0254;
     const double dotsPerMeterY = 1440.0 / TwipsPerPixelY() / 0.0254;
     resized.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMeterX)));
     resized.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMeterY)));
-    resized.fill(backColor_);
+    resized.fill(ToQColor(clearedBack_));
     if (!image_.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, image_);
@@ -296,48 +320,6 @@ void PictureBox::ResizeImage() const {
     scale_.pixelWidth = size.width();
     scale_.pixelHeight = size.height();
     UpdateTwipsScale();
-}
-
-void PictureBox::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
-    ResizeImage();
-    QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), image_);
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    QFrame::resizeEvent(event);
-    ResizeImage();
-}
-
-void PictureBox::Dispatch(const MouseHandler& handler, QMouseEvent* event, int button) {
-    if (!handler) return;
-    ResizeImage();
-    const QPointF at = event->position() - QPointF(contentsRect().topLeft());
-    handler(button, ShiftCode(event->modifiers()), scale_.UserX(std::floor(at.x())),
-            scale_.UserY(std::floor(at.y())));
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
-    Dispatch(onMouseDown, event, ButtonCode(event->button()));
-}
-
-void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    Dispatch(onMouseMove, event, ButtonsHeld(event->buttons()));
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    Dispatch(onMouseUp, event, ButtonCode(event->button()));
-    if (event->button() == Qt::LeftButton && pressed_) {
-        pressed_ = false;
-        if (rect().contains(event->position().toPoint()) && onClick) onClick();
-    }
-}
-
-// The second press of a double click is reported as the double click, not as a press.
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && onDblClick) onDblClick();
 }
 
 }  // namespace torvel

@@ -1,60 +1,37 @@
 // PictureBox: a drawing surface with a persistent image (what the clipboard takes), a user
 // scale, the classic figures (lines, circles, pie sectors), text at a current position that
 // advances line by line, and an exclusive-or drawing mode. Mouse events reach the handlers in
-// user coordinates.
+// the picture's scale units.
 #pragma once
 
 #include <QFont>
-#include <QFrame>
 #include <QImage>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "ui/controls/control.h"
 #include "ui/controls/picture_scale.h"
 
 namespace torvel {
 
-// A colour written as &HBBGGRR.
-QColor BgrColor(std::uint32_t bgr);
+class PictureWidget;
 
-// Mouse buttons and shift keys as the handlers receive them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-inline constexpr int kMiddleButton = 4;
-inline constexpr int kShiftMask = 1;
-inline constexpr int kCtrlMask = 2;
-inline constexpr int kAltMask = 4;
-
-class PictureBox : public QFrame {
-    Q_OBJECT
-
+class PictureBox : public Control {
 public:
     enum class FillStyle { Solid, Transparent };
     enum class DrawMode { Copy, Xor };
 
-    using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
-
-    explicit PictureBox(QWidget* parent = nullptr);
-
     // Place and outer size (border included) in twips of the container.
-    void Move(double left, double top, double width, double height);
-    double Left() const;
-    double Top() const;
-    double Width() const;
-    double Height() const;
+    PictureBox(Container& container, double left, double top, double width, double height);
 
     // A thin sunken border (on by default); the drawing area lies inside it.
     void SetBorder(bool on);
 
-    // Colours and figure styles. Changing the background colour clears the picture.
-    void SetBackColor(const QColor& colour);
-    QColor BackColor() const { return backColor_; }
-    void SetForeColor(const QColor& colour) { foreColor_ = colour; }
-    QColor ForeColor() const { return foreColor_; }
-    void SetFillColor(const QColor& colour) { fillColor_ = colour; }
-    QColor FillColor() const { return fillColor_; }
+    // Colours are the control's (a new background colour clears the picture), plus the fill
+    // colour and style of circles and sectors, the drawing mode and the line width.
+    void SetFillColor(ColourValue bgr) { fillColor_ = bgr; }
+    ColourValue FillColor() const { return fillColor_; }
     void SetFillStyle(FillStyle style) { fillStyle_ = style; }
     FillStyle GetFillStyle() const { return fillStyle_; }
     void SetDrawMode(DrawMode mode) { drawMode_ = mode; }
@@ -65,9 +42,8 @@ public:
     // The font of printed text (sizes in points).
     void SetFontName(const std::string& family);
     void SetFontSize(double points);
-    double FontSize() const { return drawFont_.pointSizeF(); }
+    double FontSize() const { return Font().pointSizeF(); }
     void SetFontBold(bool bold);
-    const QFont& DrawFont() const { return drawFont_; }
 
     // User scale: (x1, y1) becomes the upper left corner and (x2, y2) the lower right corner
     // of the drawing area. A zero or non-finite extent raises 5. Without it the scale is twips
@@ -88,19 +64,17 @@ public:
 
     // Erase to the background colour; the current position goes back to (0, 0).
     void Cls();
-    // Show what has been drawn now.
-    void Refresh();
 
     // Figures in user coordinates; radii are lengths along the horizontal axis. The outline is
     // the given colour (default the foreground colour); circles and sectors are filled with the
     // fill colour unless the fill style is transparent.
     void Line(double x1, double y1, double x2, double y2);
-    void Line(double x1, double y1, double x2, double y2, const QColor& colour);
+    void Line(double x1, double y1, double x2, double y2, ColourValue colour);
     void Circle(double x, double y, double radius);
-    void Circle(double x, double y, double radius, const QColor& colour);
+    void Circle(double x, double y, double radius, ColourValue colour);
     // A sector from startAngle to endAngle (radians, counterclockwise as seen, 0 pointing right).
     void Pie(double x, double y, double radius, double startAngle, double endAngle,
-             const QColor& colour);
+             ColourValue colour);
 
     // Text with its upper left corner at the current position, in the foreground colour; then
     // the position moves to the left edge of the next text line.
@@ -112,22 +86,20 @@ public:
     // The persistent image: everything drawn so far.
     const QImage& Image() const;
 
-    // Handlers; button and shift as the constants above, position in user units.
-    MouseHandler onMouseDown;
-    MouseHandler onMouseMove;
-    MouseHandler onMouseUp;
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
+    // Handlers; button and shift as in control.h, the position in the picture's scale.
+    void OnMouseDown(MouseHandler handler) { onMouseDown_ = std::move(handler); }
+    void OnMouseMove(MouseHandler handler) { onMouseMove_ = std::move(handler); }
+    void OnMouseUp(MouseHandler handler) { onMouseUp_ = std::move(handler); }
+    void OnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+    void OnDblClick(ClickHandler handler) { onDblClick_ = std::move(handler); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void ApplyColours() override;
 
 private:
+    friend class PictureWidget;
+
+    PictureWidget* Surface() const;
     // The image follows the drawing area's size at once, also while the picture is hidden
     // (a hidden widget gets its resize event only when shown).
     void ResizeImage() const;
@@ -136,24 +108,23 @@ private:
     // covered pixel is flipped exactly once.
     void Draw(const std::function<void(QPainter&)>& figure);
     QPointF PixelPoint(double x, double y) const;
-    QPen Pen(const QColor& colour) const;
+    QPen Pen(ColourValue colour) const;
     QBrush Brush() const;
-    void Dispatch(const MouseHandler& handler, QMouseEvent* event, int button);
+    void Mouse(const MouseHandler& handler, int button, int shift, QPointF at) const;
 
     mutable QImage image_;
     mutable QImage mask_;
     mutable PictureScale scale_;
     bool userScale_ = false;
-    QColor backColor_{Qt::white};
-    QColor foreColor_{Qt::black};
-    QColor fillColor_{Qt::black};
+    ColourValue clearedBack_ = kWhite;
+    ColourValue fillColor_ = kBlack;
     FillStyle fillStyle_ = FillStyle::Transparent;
     DrawMode drawMode_ = DrawMode::Copy;
     int drawWidth_ = 1;
-    QFont drawFont_;
     double currentX_ = 0;
     double currentY_ = 0;
-    bool pressed_ = false;
+    MouseHandler onMouseDown_, onMouseMove_, onMouseUp_;
+    ClickHandler onClick_, onDblClick_;
 };
 
 }  // namespace torvel

@@ -1,0 +1,279 @@
+#include "engine/flexible_deflection.h"
+
+#include <cmath>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TORVEL_X86_KERNELS 1
+#endif
+
+#include "support/runtime_error.h"
+
+namespace torvel {
+
+namespace {
+
+constexpr int kAngles = DeflectionGrid::kAngles;
+constexpr double kAngleStep = 3.14159265358979 / 2 / 10;
+constexpr double kNoMaximum = -9.999999e-39;
+
+// The angle sums of one wheel at one point. Every term is formed with the same IEEE
+// operations in the same order whatever the lane width, and the terms are then added in
+// angle order, so all kernels give the same bits.
+struct ScalarKernel {
+    // Outside the contact circle: s from d^2 - a^2 sin^2, u = a cos.
+    static double Outside(const double* a2s, const double* ac, double d2, double z2) {
+        double sum = 0;
+        for (int l = 0; l < kAngles; ++l) {
+            const double s = std::sqrt(d2 - a2s[l]);
+            const double u = ac[l];
+            const double v = u + s;
+            const double w = s - u;
+            sum += (v * v / std::sqrt(v * v + z2) - w * w / std::sqrt(w * w + z2)) * (u / s) *
+                   kAngleStep;
+        }
+        return sum;
+    }
+    // Inside or on it: s from a^2 - d^2 sin^2, u = d cos; a quotient whose root is 0 is 0.
+    static double Inside(const double* sin2, const double* cos, double a2, double d, double z2) {
+        double sum = 0;
+        for (int l = 0; l < kAngles; ++l) {
+            const double s = std::sqrt(a2 - d * d * sin2[l]);
+            const double u = d * cos[l];
+            const double v = u + s;
+            const double w = s - u;
+            const double root1 = std::sqrt(v * v + z2);
+            const double root2 = std::sqrt(w * w + z2);
+            const double q1 = root1 == 0 ? 0 : v * v / root1;
+            const double q2 = root2 == 0 ? 0 : w * w / root2;
+            sum += (q1 + q2) * kAngleStep;
+        }
+        return sum;
+    }
+};
+
+#if defined(TORVEL_X86_KERNELS)
+
+inline double SumInOrder(const double* term) {
+    double sum = 0;
+    for (int l = 0; l < kAngles; ++l) sum += term[l];
+    return sum;
+}
+
+inline __m128d OutsidePair(__m128d dd, __m128d zz, __m128d a2s, __m128d u) {
+    const __m128d s = _mm_sqrt_pd(_mm_sub_pd(dd, a2s));
+    const __m128d v = _mm_add_pd(u, s);
+    const __m128d w = _mm_sub_pd(s, u);
+    const __m128d v2 = _mm_mul_pd(v, v);
+    const __m128d w2 = _mm_mul_pd(w, w);
+    const __m128d q1 = _mm_div_pd(v2, _mm_sqrt_pd(_mm_add_pd(v2, zz)));
+    const __m128d q2 = _mm_div_pd(w2, _mm_sqrt_pd(_mm_add_pd(w2, zz)));
+    return _mm_mul_pd(_mm_mul_pd(_mm_sub_pd(q1, q2), _mm_div_pd(u, s)), _mm_set1_pd(kAngleStep));
+}
+
+inline __m128d InsidePair(__m128d aa, __m128d d, __m128d zz, __m128d sin2, __m128d cos) {
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d s = _mm_sqrt_pd(_mm_sub_pd(aa, _mm_mul_pd(_mm_mul_pd(d, d), sin2)));
+    const __m128d u = _mm_mul_pd(d, cos);
+    const __m128d v = _mm_add_pd(u, s);
+    const __m128d w = _mm_sub_pd(s, u);
+    const __m128d v2 = _mm_mul_pd(v, v);
+    const __m128d w2 = _mm_mul_pd(w, w);
+    const __m128d root1 = _mm_sqrt_pd(_mm_add_pd(v2, zz));
+    const __m128d root2 = _mm_sqrt_pd(_mm_add_pd(w2, zz));
+    const __m128d q1 = _mm_andnot_pd(_mm_cmpeq_pd(root1, zero), _mm_div_pd(v2, root1));
+    const __m128d q2 = _mm_andnot_pd(_mm_cmpeq_pd(root2, zero), _mm_div_pd(w2, root2));
+    return _mm_mul_pd(_mm_add_pd(q1, q2), _mm_set1_pd(kAngleStep));
+}
+
+// Two angles at a time.
+struct Sse2Kernel {
+    static double Outside(const double* a2s, const double* ac, double d2, double z2) {
+        alignas(16) double term[kAngles];
+        const __m128d dd = _mm_set1_pd(d2);
+        const __m128d zz = _mm_set1_pd(z2);
+        for (int l = 0; l < kAngles; l += 2) {
+            _mm_store_pd(term + l, OutsidePair(dd, zz, _mm_load_pd(a2s + l), _mm_load_pd(ac + l)));
+        }
+        return SumInOrder(term);
+    }
+    static double Inside(const double* sin2, const double* cos, double a2, double d, double z2) {
+        alignas(16) double term[kAngles];
+        const __m128d aa = _mm_set1_pd(a2);
+        const __m128d dv = _mm_set1_pd(d);
+        const __m128d zz = _mm_set1_pd(z2);
+        for (int l = 0; l < kAngles; l += 2) {
+            _mm_store_pd(term + l,
+                         InsidePair(aa, dv, zz, _mm_load_pd(sin2 + l), _mm_load_pd(cos + l)));
+        }
+        return SumInOrder(term);
+    }
+};
+
+#define TORVEL_AVX __attribute__((target("avx")))
+
+TORVEL_AVX inline __m256d OutsideQuad(__m256d dd, __m256d zz, __m256d a2s, __m256d u) {
+    const __m256d s = _mm256_sqrt_pd(_mm256_sub_pd(dd, a2s));
+    const __m256d v = _mm256_add_pd(u, s);
+    const __m256d w = _mm256_sub_pd(s, u);
+    const __m256d v2 = _mm256_mul_pd(v, v);
+    const __m256d w2 = _mm256_mul_pd(w, w);
+    const __m256d q1 = _mm256_div_pd(v2, _mm256_sqrt_pd(_mm256_add_pd(v2, zz)));
+    const __m256d q2 = _mm256_div_pd(w2, _mm256_sqrt_pd(_mm256_add_pd(w2, zz)));
+    return _mm256_mul_pd(_mm256_mul_pd(_mm256_sub_pd(q1, q2), _mm256_div_pd(u, s)),
+                         _mm256_set1_pd(kAngleStep));
+}
+
+TORVEL_AVX inline __m256d InsideQuad(__m256d aa, __m256d d, __m256d zz, __m256d sin2, __m256d cos) {
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d s = _mm256_sqrt_pd(_mm256_sub_pd(aa, _mm256_mul_pd(_mm256_mul_pd(d, d), sin2)));
+    const __m256d u = _mm256_mul_pd(d, cos);
+    const __m256d v = _mm256_add_pd(u, s);
+    const __m256d w = _mm256_sub_pd(s, u);
+    const __m256d v2 = _mm256_mul_pd(v, v);
+    const __m256d w2 = _mm256_mul_pd(w, w);
+    const __m256d root1 = _mm256_sqrt_pd(_mm256_add_pd(v2, zz));
+    const __m256d root2 = _mm256_sqrt_pd(_mm256_add_pd(w2, zz));
+    const __m256d q1 =
+        _mm256_andnot_pd(_mm256_cmp_pd(root1, zero, _CMP_EQ_OQ), _mm256_div_pd(v2, root1));
+    const __m256d q2 =
+        _mm256_andnot_pd(_mm256_cmp_pd(root2, zero, _CMP_EQ_OQ), _mm256_div_pd(w2, root2));
+    return _mm256_mul_pd(_mm256_add_pd(q1, q2), _mm256_set1_pd(kAngleStep));
+}
+
+// Four angles at a time, the last two as a pair.
+struct AvxKernel {
+    TORVEL_AVX static double Outside(const double* a2s, const double* ac, double d2, double z2) {
+        alignas(32) double term[kAngles];
+        const __m256d dd = _mm256_set1_pd(d2);
+        const __m256d zz = _mm256_set1_pd(z2);
+        for (int l = 0; l < 8; l += 4) {
+            _mm256_store_pd(term + l,
+                            OutsideQuad(dd, zz, _mm256_loadu_pd(a2s + l), _mm256_loadu_pd(ac + l)));
+        }
+        _mm_store_pd(term + 8, OutsidePair(_mm_set1_pd(d2), _mm_set1_pd(z2), _mm_load_pd(a2s + 8),
+                                           _mm_load_pd(ac + 8)));
+        return SumInOrder(term);
+    }
+    TORVEL_AVX static double Inside(const double* sin2, const double* cos, double a2, double d,
+                                    double z2) {
+        alignas(32) double term[kAngles];
+        const __m256d aa = _mm256_set1_pd(a2);
+        const __m256d dv = _mm256_set1_pd(d);
+        const __m256d zz = _mm256_set1_pd(z2);
+        for (int l = 0; l < 8; l += 4) {
+            _mm256_store_pd(term + l, InsideQuad(aa, dv, zz, _mm256_loadu_pd(sin2 + l),
+                                                 _mm256_loadu_pd(cos + l)));
+        }
+        _mm_store_pd(term + 8, InsidePair(_mm_set1_pd(a2), _mm_set1_pd(d), _mm_set1_pd(z2),
+                                          _mm_load_pd(sin2 + 8), _mm_load_pd(cos + 8)));
+        return SumInOrder(term);
+    }
+};
+
+#endif
+
+}  // namespace
+
+DeflectionGrid::DeflectionGrid(const FlexibleRunDataRecord& run) {
+    if (run.LateralPointCount < 1 || run.LongitudinalPointCount < 1) RaiseError(kErrSubscript);
+    lateral_.assign(static_cast<std::size_t>(run.LateralPointCount), 0);
+    longitudinal_.assign(static_cast<std::size_t>(run.LongitudinalPointCount), 0);
+#if defined(TORVEL_X86_KERNELS)
+    kernel_ = __builtin_cpu_supports("avx") ? Kernel::Avx : Kernel::Sse2;
+#endif
+}
+
+void DeflectionGrid::Load(const FlexibleRunDataRecord& run) {
+    if (lateral_.size() != static_cast<std::size_t>(run.LateralPointCount) ||
+        longitudinal_.size() != static_cast<std::size_t>(run.LongitudinalPointCount)) {
+        RaiseError(kErrSubscript);
+    }
+    wheels_ = run.FlexWheelCount;
+    if (wheels_ > kMaxFlexibleWheels) RaiseError(kErrSubscript);
+    for (int l = 0; l < kAngles; ++l) {
+        const double theta = (l + 1 - 0.5) * kAngleStep;
+        sin2_[l] = std::sin(theta) * std::sin(theta);
+        cos_[l] = std::cos(theta);
+    }
+    for (int w = 0; w < wheels_; ++w) {
+        wheelLateral_[w] = run.FlexWheelLateral[w + 1];
+        wheelLongitudinal_[w] = run.FlexWheelLongitudinal[w + 1];
+        pressure_[w] = run.FlexWheelPressure[w + 1];
+        radius_[w] = run.FlexWheelRadius[w + 1];
+        radius2_[w] = radius_[w] * radius_[w];
+        for (int l = 0; l < kAngles; ++l) {
+            radius2Sin2_[w][l] = radius2_[w] * sin2_[l];
+            radiusCos_[w][l] = radius_[w] * cos_[l];
+        }
+    }
+    lateral_[0] = run.LateralGridOrigin;
+    for (std::size_t i = 1; i < lateral_.size(); ++i) {
+        lateral_[i] = lateral_[i - 1] + run.LateralGridStep;
+    }
+    longitudinal_[0] = run.LongitudinalGridOrigin;
+    for (std::size_t j = 1; j < longitudinal_.size(); ++j) {
+        longitudinal_[j] = longitudinal_[j - 1] + run.LongitudinalGridStep;
+    }
+}
+
+template <typename K>
+bool DeflectionGrid::PassWith(EngineHost& host, RunControlRecord& control, double z,
+                              double& dmax) const {
+    const double z2 = Checked(z * z);
+    std::array<double, kMaxFlexibleWheels> dy2;
+    dmax = kNoMaximum;
+    for (double y : longitudinal_) {
+        host.Yield();
+        for (int w = 0; w < wheels_; ++w) {
+            const double dy = y - wheelLongitudinal_[w];
+            dy2[w] = dy * dy;
+        }
+        for (double x : lateral_) {
+            double total = 0;
+            for (int w = 0; w < wheels_; ++w) {
+                const double dx = x - wheelLateral_[w];
+                const double d = std::sqrt(dx * dx + dy2[w]);
+                double influence;
+                if (d - radius_[w] > 0) {
+                    influence = K::Outside(radius2Sin2_[w].data(), radiusCos_[w].data(), d * d, z2);
+                } else {
+                    influence = K::Inside(sin2_.data(), cos_.data(), radius2_[w], d, z2);
+                    host.Yield();
+                    if (control.StopRequested) {
+                        control.StopRequested = false;
+                        return false;
+                    }
+                }
+                total += pressure_[w] * influence;
+            }
+            // 0/0 at the surface would be an overflow, never a silent NaN.
+            if (!std::isfinite(total)) RaiseError(kErrOverflow);
+            if (total > dmax) dmax = total;
+        }
+    }
+    return true;
+}
+
+bool DeflectionGrid::Pass(EngineHost& host, RunControlRecord& control, double z,
+                          double& dmax) const {
+    switch (kernel_) {
+#if defined(TORVEL_X86_KERNELS)
+        case Kernel::Avx:
+            return PassAvx(host, control, z, dmax);
+        case Kernel::Sse2:
+            return PassWith<Sse2Kernel>(host, control, z, dmax);
+#endif
+        default:
+            return PassWith<ScalarKernel>(host, control, z, dmax);
+    }
+}
+
+#if defined(TORVEL_X86_KERNELS)
+TORVEL_AVX bool DeflectionGrid::PassAvx(EngineHost& host, RunControlRecord& control, double z,
+                                        double& dmax) const {
+    return PassWith<AvxKernel>(host, control, z, dmax);
+}
+#endif
+
+}  // namespace torvel

@@ -1,0 +1,62 @@
+// The deflection sums of the flexible engine: for every point of the evaluation grid, the
+// vertical deflection factors of all wheels (Boussinesq, ten angle steps over a quarter
+// turn), and the largest total of a pass.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/host.h"
+#include "model/flexible_state.h"
+#include "model/records.h"
+
+namespace torvel {
+
+class DeflectionGrid {
+public:
+    static constexpr int kAngles = 10;
+
+    // Sized from the point counts of the run record; raises 9 for an axis without points.
+    explicit DeflectionGrid(const FlexibleRunDataRecord& run);
+
+    // Takes the wheels (inches, psi) and the grid (origins and steps in inches) of the run
+    // record once per run.
+    void Load(const FlexibleRunDataRecord& run);
+
+    // One pass at depth z [in]: dmax receives the largest deflection total of the grid.
+    // Yields once per longitudinal grid line and after every wheel whose contact circle holds
+    // the point; a stop request found there is cleared and the pass returns false.
+    bool Pass(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
+
+    int Wheels() const { return wheels_; }
+    int Points() const { return static_cast<int>(lateral_.size() * longitudinal_.size()); }
+
+    // The angle sums: two or four angles at a time where the processor allows, one at a time
+    // elsewhere; every kernel gives the same bits.
+    enum class Kernel { Scalar, Sse2, Avx };
+    void UseKernel(Kernel kernel) { kernel_ = kernel; }
+
+private:
+    // One value per angle step.
+    using AngleRow = std::array<double, kAngles>;
+
+    template <typename K>
+    bool PassWith(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
+    bool PassAvx(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
+
+    Kernel kernel_ = Kernel::Scalar;
+    int wheels_ = 0;
+    std::array<double, kMaxFlexibleWheels> wheelLateral_{};
+    std::array<double, kMaxFlexibleWheels> wheelLongitudinal_{};
+    std::array<double, kMaxFlexibleWheels> pressure_{};
+    std::array<double, kMaxFlexibleWheels> radius_{};
+    std::array<double, kMaxFlexibleWheels> radius2_{};
+    alignas(16) std::array<AngleRow, kMaxFlexibleWheels> radius2Sin2_{};  // a^2 sin^2
+    alignas(16) std::array<AngleRow, kMaxFlexibleWheels> radiusCos_{};    // a cos
+    AngleRow sin2_{};
+    AngleRow cos_{};
+    std::vector<double> lateral_;       // grid x(i) [in]
+    std::vector<double> longitudinal_;  // grid y(j) [in]
+};
+
+}  // namespace torvel

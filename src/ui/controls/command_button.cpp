@@ -1,0 +1,55 @@
+#include "ui/controls/command_button.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace torvel {
+
+namespace {
+
+// Paints the bevel with the style and the caption itself, word-wrapped and centred.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = rect().adjusted(3, 2, -3, -2);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        painter.drawText(isDown() ? area.translated(1, 1) : area, flags, caption);
+    }
+};
+
+}  // namespace
+
+CommandButton::CommandButton(Container& container, const std::string& caption, double left,
+                             double top, double width, double height)
+    : Control(container, new WrappingButton(ParentOf(container))) {
+    auto* button = static_cast<QPushButton*>(Widget());
+    button->setAutoDefault(false);
+    SetCaption(caption);
+    Move(left, top, width, height);
+    // clicked comes only from the user (mouse, space bar, mnemonic): Press() never emits it.
+    QObject::connect(button, &QPushButton::clicked, button, [this] { Press(); });
+}
+
+void CommandButton::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(caption));
+}
+
+void CommandButton::Press() {
+    if (onClick_) onClick_();
+}
+
+}  // namespace torvel

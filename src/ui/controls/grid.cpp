@@ -1,0 +1,248 @@
+#include "ui/controls/grid.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "ui/controls/twips.h"
+
+namespace torvel {
+
+class GridWidget : public QWidget {
+public:
+    GridWidget(QWidget* parent, Grid& grid) : QWidget(parent), grid_(grid) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = grid_.CellAt(static_cast<int>(event->position().x()),
+                                static_cast<int>(event->position().y()), pressRow_, pressCol_) &&
+                   event->button() == Qt::LeftButton;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!pressed_ || event->button() != Qt::LeftButton) return;
+        pressed_ = false;
+        grid_.Clicked(pressRow_, pressCol_);
+    }
+
+private:
+    void PaintCell(QPainter& painter, int row, int col, const QRect& cell);
+
+    Grid& grid_;
+    bool pressed_ = false;
+    int pressRow_ = 0, pressCol_ = 0;
+};
+
+static Qt::Alignment QtAlignment(Grid::Alignment alignment) {
+    switch (alignment) {
+        case Grid::Alignment::LeftTop:
+            return Qt::AlignLeft | Qt::AlignTop;
+        case Grid::Alignment::LeftCenter:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case Grid::Alignment::LeftBottom:
+            return Qt::AlignLeft | Qt::AlignBottom;
+        case Grid::Alignment::CenterTop:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case Grid::Alignment::CenterCenter:
+            return Qt::AlignCenter;
+        case Grid::Alignment::CenterBottom:
+            return Qt::AlignHCenter | Qt::AlignBottom;
+        case Grid::Alignment::RightTop:
+            return Qt::AlignRight | Qt::AlignTop;
+        case Grid::Alignment::RightCenter:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Grid::Alignment::RightBottom:
+            return Qt::AlignRight | Qt::AlignBottom;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void GridWidget::PaintCell(QPainter& painter, int row, int col, const QRect& cell) {
+    const bool fixed = row < grid_.fixedRows_ || col < grid_.fixedCols_;
+    painter.fillRect(cell,
+                     fixed ? palette().color(QPalette::Button) : palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(cell.topRight(), cell.bottomRight());
+    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter.setPen(palette().color(QPalette::Text));
+    // Blanks in a cell are kept: right-justified numbers line up.
+    const QRect inner = cell.adjusted(2, 1, -3, -2);
+    painter.save();
+    painter.setClipRect(cell.adjusted(0, 0, -1, -1));
+    painter.drawText(inner, QtAlignment(grid_.ColAlignment(col)) | Qt::TextSingleLine,
+                     QString::fromStdString(grid_.cells_[row][col].text));
+    painter.restore();
+    if (hasFocus() && row == grid_.row_ && col == grid_.col_ && !fixed) {
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    }
+}
+
+void GridWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    const int border = Grid::kBorderPixels;
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(1, height() - 2, width() - 2, height() - 2);
+    painter.drawLine(width() - 2, 1, width() - 2, height() - 2);
+    int y = border;
+    for (int r = 0; r < grid_.rows_; ++r) {
+        const int h = grid_.RowPixels(r);
+        int x = border;
+        for (int c = 0; c < grid_.cols_; ++c) {
+            const int w = grid_.ColPixels(c);
+            PaintCell(painter, r, c, QRect(x, y, w, h));
+            x += w;
+        }
+        y += h;
+    }
+}
+
+Grid::Grid(Container& container, double left, double top, double width, double height)
+    : Control(container, new GridWidget(ParentOf(container), *this)) {
+    const QFontMetrics metrics(Widget()->font());
+    defaultRowHeight_ = PixelsToTwipsY(metrics.height() + 3);
+    defaultColWidth_ = 960;
+    Move(left, top, width, height);
+    Resize(2, 2);
+    fixedRows_ = 1;
+    fixedCols_ = 1;
+}
+
+void Grid::Resize(int rows, int cols) {
+    rows_ = std::max(0, rows);
+    cols_ = std::max(0, cols);
+    cells_.resize(rows_);
+    for (auto& line : cells_) line.resize(cols_);
+    rowHeights_.resize(rows_, defaultRowHeight_);
+    colWidths_.resize(cols_, defaultColWidth_);
+    alignments_.resize(cols_, Alignment::LeftCenter);
+    row_ = std::min(row_, std::max(0, rows_ - 1));
+    col_ = std::min(col_, std::max(0, cols_ - 1));
+    fixedRows_ = std::min(fixedRows_, rows_);
+    fixedCols_ = std::min(fixedCols_, cols_);
+    Changed();
+}
+
+void Grid::SetRows(int rows) {
+    Resize(rows, cols_);
+}
+void Grid::SetCols(int cols) {
+    Resize(rows_, cols);
+}
+void Grid::SetFixedRows(int rows) {
+    fixedRows_ = std::clamp(rows, 0, rows_);
+    Changed();
+}
+void Grid::SetFixedCols(int cols) {
+    fixedCols_ = std::clamp(cols, 0, cols_);
+    Changed();
+}
+
+std::string Grid::TextMatrix(int row, int col) const {
+    return cells_.at(row).at(col).text;
+}
+
+void Grid::SetTextMatrix(int row, int col, const std::string& text) {
+    cells_.at(row).at(col).text = text;
+    Changed();
+}
+
+double Grid::ColWidth(int col) const {
+    return colWidths_.at(col);
+}
+void Grid::SetColWidth(int col, double twips) {
+    colWidths_.at(col) = std::max(0.0, twips);
+    Changed();
+}
+double Grid::RowHeight(int row) const {
+    return rowHeights_.at(row);
+}
+void Grid::SetRowHeight(int row, double twips) {
+    rowHeights_.at(row) = std::max(0.0, twips);
+    Changed();
+}
+
+double Grid::ColPos(int col) const {
+    double pos = 0;
+    for (int c = 0; c < col; ++c) pos += colWidths_.at(c);
+    return pos;
+}
+
+double Grid::RowPos(int row) const {
+    double pos = 0;
+    for (int r = 0; r < row; ++r) pos += rowHeights_.at(r);
+    return pos;
+}
+
+int Grid::ColPixels(int col) const {
+    return TwipsToPixelsX(ColPos(col) + colWidths_[col]) - TwipsToPixelsX(ColPos(col));
+}
+
+int Grid::RowPixels(int row) const {
+    return TwipsToPixelsY(RowPos(row) + rowHeights_[row]) - TwipsToPixelsY(RowPos(row));
+}
+
+Grid::Alignment Grid::ColAlignment(int col) const {
+    return alignments_.at(col);
+}
+void Grid::SetColAlignment(int col, Alignment alignment) {
+    alignments_.at(col) = alignment;
+    Changed();
+}
+
+void Grid::SetRow(int row) {
+    if (row >= 0 && row < rows_) row_ = row;
+    Changed();
+}
+void Grid::SetCol(int col) {
+    if (col >= 0 && col < cols_) col_ = col;
+    Changed();
+}
+
+void Grid::SetRedraw(bool redraw) {
+    redraw_ = redraw;
+    Changed();
+}
+
+void Grid::Changed() {
+    if (redraw_ && Widget()) Widget()->update();
+}
+
+bool Grid::CellAt(int x, int y, int& row, int& col) const {
+    int top = kBorderPixels;
+    for (int r = 0; r < rows_; ++r) {
+        const int h = RowPixels(r);
+        if (y >= top && y < top + h) {
+            int left = kBorderPixels;
+            for (int c = 0; c < cols_; ++c) {
+                const int w = ColPixels(c);
+                if (x >= left && x < left + w) {
+                    row = r;
+                    col = c;
+                    return true;
+                }
+                left += w;
+            }
+            return false;
+        }
+        top += h;
+    }
+    return false;
+}
+
+void Grid::Clicked(int row, int col) {
+    row_ = row;
+    col_ = col;
+    Changed();
+    if (onClick_) onClick_();
+}
+
+}  // namespace torvel

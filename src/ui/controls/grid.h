@@ -1,0 +1,94 @@
+// Grid of text cells in the manner of the classic flex grid: fixed rows and columns (grey
+// captions), cell texts, column widths and row heights in twips, column alignment, a current
+// cell that a click sets before the click handler runs, and suspended drawing while cells are
+// written.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/controls/control.h"
+
+namespace torvel {
+
+class Grid : public Control {
+public:
+    enum class Alignment {
+        LeftTop,
+        LeftCenter,
+        LeftBottom,
+        CenterTop,
+        CenterCenter,
+        CenterBottom,
+        RightTop,
+        RightCenter,
+        RightBottom
+    };
+
+    Grid(Container& container, double left, double top, double width, double height);
+
+    int Rows() const { return rows_; }
+    void SetRows(int rows);
+    int Cols() const { return cols_; }
+    void SetCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int cols);
+
+    std::string TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const std::string& text);
+
+    // Twips.
+    double ColWidth(int col) const;
+    void SetColWidth(int col, double twips);
+    double RowHeight(int row) const;
+    void SetRowHeight(int row, double twips);
+    // Left of a column and top of a row from the grid's inner corner, twips.
+    double ColPos(int col) const;
+    double RowPos(int row) const;
+
+    Alignment ColAlignment(int col) const;
+    void SetColAlignment(int col, Alignment alignment);
+
+    // The current cell.
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    void SetRow(int row);
+    void SetCol(int col);
+
+    // While false, cell changes are not drawn; true draws them all at once.
+    bool Redraw() const { return redraw_; }
+    void SetRedraw(bool redraw);
+
+    // The cell under a point of the grid (pixels); false outside every cell.
+    bool CellAt(int x, int y, int& row, int& col) const;
+
+    // A click on a cell: the cell becomes current, then the handler runs.
+    void OnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+
+    // Border around the cells, pixels.
+    static constexpr int kBorderPixels = 2;
+
+private:
+    friend class GridWidget;
+    struct Cell {
+        std::string text;
+    };
+    void Resize(int rows, int cols);
+    void Changed();
+    void Clicked(int row, int col);
+    int ColPixels(int col) const;
+    int RowPixels(int row) const;
+
+    int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
+    std::vector<std::vector<Cell>> cells_;
+    std::vector<double> colWidths_, rowHeights_;
+    std::vector<Alignment> alignments_;
+    double defaultColWidth_ = 0, defaultRowHeight_ = 0;
+    int row_ = 0, col_ = 0;
+    bool redraw_ = true;
+    ClickHandler onClick_;
+};
+
+}  // namespace torvel

@@ -1,0 +1,39 @@
+// Text box: one line, or many lines with a vertical scroll bar. Text() gives back exactly the
+// text set, CR LF line ends included. A locked box takes no typing; every box reports a
+// click.
+#pragma once
+
+#include <string>
+
+#include "ui/controls/control.h"
+
+namespace torvel {
+
+class TextBox : public Control {
+public:
+    enum class Kind { SingleLine, MultiLine };
+
+    TextBox(Container& container, double left, double top, double width, double height,
+            Kind kind = Kind::SingleLine);
+
+    std::string Text() const { return text_; }
+    void SetText(const std::string& text);
+
+    bool Locked() const { return locked_; }
+    void SetLocked(bool locked);
+
+    void OnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+
+private:
+    friend class TextBoxAccess;
+    void UserEdited();
+    void Clicked();
+
+    Kind kind_;
+    std::string text_;
+    bool locked_ = false;
+    bool setting_ = false;
+    ClickHandler onClick_;
+};
+
+}  // namespace torvel

@@ -1,0 +1,35 @@
+// The event pump behind the yield points: lets pending window events run, but at most once
+// every few milliseconds of wall time, so that long computations that yield very often stay
+// fast. Stop requests are still tested at every yield point by the engines.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace torvel {
+
+class EventPump {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    using Now = std::function<TimePoint()>;
+
+    static constexpr std::chrono::milliseconds kInterval{5};
+
+    explicit EventPump(Now now = [] { return std::chrono::steady_clock::now(); });
+
+    // Lets pending events run when kInterval has passed since they last ran; else returns.
+    void Yield();
+    // Lets pending events run now.
+    void ProcessNow();
+    // From now on nothing runs: the program is ending.
+    void Stop() { stopped_ = true; }
+    bool Stopped() const { return stopped_; }
+
+private:
+    Now now_;
+    TimePoint last_{};
+    bool ran_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace torvel
