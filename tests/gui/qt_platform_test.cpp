@@ -1,6 +1,7 @@
 // The platform layer on Qt: message boxes and their answer codes, the input box's cancel, file
 // filters, the clipboard, the event pump's pacing, the help fall-backs and the system figures.
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -249,6 +250,16 @@ TEST(HelpTest, UserIsToldWhenNeitherCanBeShown) {
 TEST(HelpTest, GuideSitsBesideTheHelpFile) {
     EXPECT_EQ(HtmlGuidePath("/opt/torvel/TORVEL.chm"), "/opt/torvel/TORVEL.html");
     EXPECT_EQ(HtmlGuidePath("/opt/tor.vel/TORVEL"), "/opt/tor.vel/TORVEL.html");
+}
+
+TEST(HelpTest, BuildPlacesTheGuideInTheProgramFolder) {
+    QFile guide(QStringLiteral(TORVEL_BUILD_DIR "/bin/TORVEL.html"));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    for (const char* part : {"<title>TORVEL 3.0 - a short guide</title>", "Computational modes",
+                             "The detail window", "TORVELaircraft.Ext"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    }
 }
 
 TEST(SystemInfoTest, ProcessorTypeFollowsTheArchitecture) {

@@ -1,0 +1,162 @@
+// frmGear, the main window: its controls at their design places, the layout that follows the
+// window size, the unit switch and the two grids, the window-level commands (Help, Exit, the
+// Esc key) and closing. It is the EngineHost of the engines: they reach the grids, the plot
+// and the few controls they read through it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/host.h"
+#include "model/program_state.h"
+#include "platform/dialogs.h"
+#include "ui/controls/controls.h"
+#include "ui/controls/picture_box.h"
+#include "ui/qt/event_pump.h"
+#include "ui/qt/help.h"
+
+namespace torvel {
+
+// Design size of the main window, outer [twips].
+inline constexpr double kMainWindowDesignWidth = 12450;
+inline constexpr double kMainWindowDesignHeight = 9555;
+// The smallest size the layout allows [pixels].
+inline constexpr int kMainWindowMinWidthPixels = 629;
+inline constexpr int kMainWindowMinHeightPixels = 500;
+
+inline constexpr const char* kTitlePrefix = "TORVEL 3.0, Jan. 20, 2011 - ";
+
+class frmGear : public EngineHost {
+public:
+    // helpDesktop: where help is shown; the system desktop when none is given.
+    frmGear(ProgramState& state, Dialogs& dialogs,
+            std::unique_ptr<HelpDesktop> helpDesktop = nullptr);
+    ~frmGear() override;
+    frmGear(const frmGear&) = delete;
+    frmGear& operator=(const frmGear&) = delete;
+
+    // Window events and commands.
+    void Form_Load();
+    void Form_Resize();
+    void Form_KeyPress(int& keyAscii);
+    void Form_Unload();
+    void cmdExit_Click();
+    void cmdHelp_Click();
+    void cmdAbout_Click();
+    void cmdOutputDetails_Click();
+
+    // Layout.
+    void RecordMainWindowLayout();
+    void ArrangeMainWindow();
+
+    // The unit switch and the grids.
+    void chkUnitsConversion_Click();
+    void SetUpParmsAndOutputGrids();
+    void FillParmsGrid() override;
+    void FillOutputGrid() override;
+    void ClearResults();
+
+    // The rest of EngineHost.
+    void Yield() override;
+    void PlotGear() override;
+    void PressSelectWheel() override;
+    void ClearSelectedWheelLabels() override;
+    std::string OutputText() const override;
+    void SetOutputText(const std::string& text) override;
+    void SetStressText(const std::string& text) override;
+    void SelectDetailOption(int index) override;
+    bool PCAThicknessDesignChecked() const override;
+    bool EdgeStressModeSelected() const override;
+
+    // What ends the program once the window has unloaded (the application's event loop);
+    // the other windows are closed before it runs.
+    void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+    // The windows that open from here (the detail window and the About box).
+    void SetDetailWindowOpener(std::function<void()> open) { openDetails_ = std::move(open); }
+    void SetAboutBoxOpener(std::function<void()> open) { openAbout_ = std::move(open); }
+
+    EventPump& Pump() { return pump_; }
+    ProgramState& State() { return state_; }
+    Dialogs& DialogsUsed() { return dialogs_; }
+
+    Window window;
+
+    Label lblACGroup;
+    ListBox lstACGroup;
+    Label lblLibAircraft;
+    ListBox lstLibFile;
+    Label lblCriticalAircraft;
+    Label lblCriticalAircraftText;
+    Label lblMessage;
+    Label lblXcoord;
+    Label lblYcoord;
+    Label lblXSelected;
+    Label lblYSelected;
+    PictureBox picGear;
+    Grid grdParms;
+
+    Frame fraCompMode;
+    OptionGroup optCalcMode;
+    CommandButton cmdFlexibleCompute;
+    CommandButton cmdRigidCompute;
+    CommandButton btnLESS;
+
+    Frame fraPCNBatchMode;
+    CommandButton btnPCN_flexible;
+    CommandButton btnPCN_rigid;
+    CommandButton btnMORE;
+
+    Grid grdOutput;
+    Label lblEvaluationThickness;
+    TextBox txtEvaluationThickness;
+    Label lblStress;
+    TextBox txtStress;
+
+    Frame fraEditWheels;
+    CommandButton cmdAddWheel;
+    CommandButton cmdRemoveWheel;
+    CommandButton cmdSelectWheel;
+    CommandButton cmdMoveWheel;
+
+    Frame fraLibraryFunctions;
+    CommandButton cmdLoadACfromLibrary;
+    CommandButton cmdSaveACinLibrary;
+    CommandButton cmdAddACtoLibrary;
+    CommandButton cmdRemoveACfromLibrary;
+    CommandButton cmdOpenAircraftWindow;
+
+    Frame fraMiscellaneousFunctions;
+    CommandButton cmdOutputDetails;
+    CommandButton cmdExit;
+    CommandButton cmdHelp;
+    CommandButton cmdAbout;
+
+    Frame fraOptions;
+    CheckBox chkBatch;
+    CheckBox chkPCAThicknessDesign;
+    CheckBox chkPCAforGrossWeight;
+    CheckBox chkUnitsConversion;
+
+private:
+    void SetUpControls();
+    void ConnectHandlers();
+    void LayOutParmsGrid();
+    void LayOutOutputGrid();
+    // Height or width of a grid that shows all its cells: the last cell's far edge + 6 pixels.
+    static void FitGridToCells(Grid& grid);
+    void FillOutputRow(int row);
+
+    ProgramState& state_;
+    Dialogs& dialogs_;
+    EventPump pump_;
+    std::unique_ptr<HelpDesktop> helpDesktop_;
+    HelpSystem help_;
+    std::string outputText_;
+    int detailOption_ = 0;
+    std::function<void()> endProgram_;
+    std::function<void()> openDetails_;
+    std::function<void()> openAbout_;
+};
+
+}  // namespace torvel

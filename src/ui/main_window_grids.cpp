@@ -1,0 +1,234 @@
+// The unit switch and the two grids of the main window: the parameter grid (one row per value
+// of the gear and the evaluation) and the result grid (one row per subgrade category).
+#include "engine/text_format.h"
+#include "support/format.h"
+#include "support/numeric.h"
+#include "ui/main_window.h"
+
+namespace torvel {
+
+namespace {
+
+constexpr int kParmsRowsACN = 11;
+constexpr int kParmsRowsOther = 12;
+constexpr int kOutputRows = 5;
+constexpr int kOutputCols = 7;
+
+// Column widths of the result grid come from fixed sample texts, whatever the units.
+struct ColumnSample {
+    const char* sample;
+    double factor;
+};
+constexpr ColumnSample kOutputSamples[kOutputCols] = {
+    {"SG", 1.5},         {"CBR", 1.6},         {"Flex t, mm", 1.15}, {"ACN Flex", 1.15},
+    {"k, MN/m^3", 1.11}, {"Flex t, mm", 1.15}, {"ACN Flex", 1.15}};
+
+// A result cell: empty for 0, else the value shown with its pattern.
+std::string ResultText(double value, double factor, const std::string& pattern) {
+    return value == 0 ? std::string() : Format(value * factor, pattern);
+}
+
+}  // namespace
+
+void frmGear::chkUnitsConversion_Click() {
+    state_.Units = chkUnitsConversion.Checked() ? MetricUnits() : EnglishUnits();
+    const UnitSystem& u = state_.Units;
+    if (!lblXSelected.Caption().empty()) {
+        lblXSelected.SetCaption(
+            "X Sel. = " + Format(state_.Ui.SelectedWheelX * u.LengthFactor, "#,##0.00") + " " +
+            u.LengthUnit);
+        lblYSelected.SetCaption(
+            "Y Sel. = " + Format(state_.Ui.SelectedWheelY * u.LengthFactor, "#,##0.00") + " " +
+            u.LengthUnit);
+    }
+    txtEvaluationThickness.SetText(
+        NumberText(state_.EvaluationParameters.EvaluationThickness * u.LengthFactor));
+    SetUpParmsAndOutputGrids();
+    FillParmsGrid();
+    FillOutputGrid();
+}
+
+void frmGear::FitGridToCells(Grid& grid) {
+    const int lastRow = grid.Rows() - 1;
+    const int lastCol = grid.Cols() - 1;
+    grid.SetHeight(grid.RowPos(lastRow) + grid.RowHeight(lastRow) + 6 * TwipsPerPixelY());
+    grid.SetWidth(grid.ColPos(lastCol) + grid.ColWidth(lastCol) + 6 * TwipsPerPixelX());
+}
+
+void frmGear::SetUpParmsAndOutputGrids() {
+    LayOutParmsGrid();
+    LayOutOutputGrid();
+}
+
+void frmGear::LayOutParmsGrid() {
+    UiState& ui = state_.Ui;
+    const UnitSystem& u = state_.Units;
+    const bool acn = state_.ComputationModes.ACNMode;
+    grdParms.SetRows(acn ? kParmsRowsACN : kParmsRowsOther);
+    grdParms.SetCols(2);
+    grdParms.SetColWidth(0, RoundHalfEven(window.TextWidth(" % GW on Main Gears") * 1.31));
+    grdParms.SetColWidth(1, RoundHalfEven(window.TextWidth("0,000,000") * 1.2));
+    FitGridToCells(grdParms);
+    grdParms.SetColAlignment(0, Grid::Alignment::LeftTop);
+    grdParms.SetColAlignment(1, Grid::Alignment::LeftBottom);
+
+    const struct {
+        Integer& row;
+        Integer number;
+        std::string caption;
+    } rows[] = {
+        {ui.RowGrossWeight, 0, " Gross Weight (" + u.WeightUnit + ")"},
+        {ui.RowPcntOnMainGears, 1, " % GW on Main Gears"},
+        {ui.RowNMainGears, 2, " No. Main Gears"},
+        {ui.RowNTires, 3, " Wheels on Main Gear"},
+        {ui.RowTirePressure, 4, " Tire Pressure (" + u.PressureUnit + ")"},
+        {ui.RowAlphaUsed, 5, " Alpha Used"},
+        {ui.RowPassToTrafficCycle, 6, " Pass/Traffic Cycle (P/TC)"},
+        {ui.RowAnnualDepartures, 7, " Annual Departures"},
+        {ui.RowRigidCutoff, 10, " Rigid Cutoff (times rrs)"},
+    };
+    for (const auto& r : rows) {
+        r.row = r.number;
+        grdParms.SetTextMatrix(r.row, 0, r.caption);
+    }
+    // The coverage captions carry the ratios; FillParmsGrid writes them once both exist.
+    ui.RowFlexibleCoverages = 8;
+    ui.RowRigidCoverages = 9;
+    if (!acn) {
+        ui.RowConcreteFlexStrength = ui.RowRigidCutoff + 1;
+        grdParms.SetTextMatrix(ui.RowConcreteFlexStrength, 0,
+                               " Concrete Flex. Str. (" + u.PressureUnit + ")");
+    }
+}
+
+void frmGear::LayOutOutputGrid() {
+    const UnitSystem& u = state_.Units;
+    grdOutput.SetRows(kOutputRows);
+    grdOutput.SetCols(kOutputCols);
+    const std::string titles[kOutputCols] = {"SG",
+                                             "CBR",
+                                             "Flex t, " + u.LengthUnit,
+                                             "ACN Flex",
+                                             "k, " + u.ModulusUnit,
+                                             "Rig t, " + u.LengthUnit,
+                                             "ACN Rig"};
+    for (int c = 0; c < kOutputCols; ++c) {
+        grdOutput.SetColAlignment(c, Grid::Alignment::CenterBottom);
+        grdOutput.SetColWidth(c, RoundHalfEven(window.TextWidth(kOutputSamples[c].sample) *
+                                               kOutputSamples[c].factor));
+        grdOutput.SetTextMatrix(0, c, titles[c]);
+    }
+    FitGridToCells(grdOutput);
+}
+
+void frmGear::FillParmsGrid() {
+    const UiState& ui = state_.Ui;
+    const UnitSystem& u = state_.Units;
+    const CurrentGearRecord& gear = state_.CurrentGear;
+    EvaluationParametersRecord& ev = state_.EvaluationParameters;
+    const bool acn = state_.ComputationModes.ACNMode;
+    grdParms.SetRedraw(false);
+    const auto cell = [this](Integer row, const std::string& text) {
+        grdParms.SetTextMatrix(row, 1, text);
+    };
+    cell(ui.RowGrossWeight, Format(gear.GrossWeight * u.WeightFactor, u.WeightFormat));
+    cell(ui.RowPcntOnMainGears, Format(gear.PcntOnMainGears, "0.00"));
+    cell(ui.RowNMainGears, Format(gear.NMainGears, "0"));
+    cell(ui.RowNTires, Format(gear.NTires, "0"));
+    cell(ui.RowTirePressure, Format(gear.TirePressure * u.PressureFactor, u.PressureFormat));
+    cell(ui.RowAlphaUsed, Format(ev.AlphaUsed, "0.000"));
+    // A zero P/TC is stored as 1, not only shown as 1.
+    if (ev.PassToTrafficCycle == 0) ev.PassToTrafficCycle = 1.0;
+    cell(ui.RowPassToTrafficCycle, Format(ev.PassToTrafficCycle, "0.00"));
+    if (acn) {
+        cell(ui.RowPassToTrafficCycle, "Not Appl.");
+        cell(ui.RowAnnualDepartures, "Not Appl.");
+        cell(ui.RowFlexibleCoverages, Format(10000, "#,###,##0"));
+        cell(ui.RowRigidCoverages, Format(10000, "#,###,##0"));
+    } else {
+        cell(ui.RowAnnualDepartures, Format(ev.AnnualDepartures, "#,###,##0"));
+        cell(ui.RowFlexibleCoverages, Format(ev.FlexibleCoverages, "#,###,##0"));
+        cell(ui.RowRigidCoverages, Format(ev.RigidCoverages, "#,###,##0"));
+    }
+    cell(ui.RowRigidCutoff, Format(ev.RigidCutoff, "0.00"));
+    if (ev.FlexiblePassToCoverage != 0 && ev.RigidPassToCoverage != 0) {
+        grdParms.SetTextMatrix(
+            ui.RowFlexibleCoverages, 0,
+            " Flex 20yr Covs, P/C = " + Format(ev.FlexiblePassToCoverage, "0.00"));
+        grdParms.SetTextMatrix(ui.RowRigidCoverages, 0,
+                               " Rig 20yr Covs,  P/C = " + Format(ev.RigidPassToCoverage, "0.00"));
+    }
+    if (!acn) {
+        SetUpParmsAndOutputGrids();
+        cell(state_.Ui.RowConcreteFlexStrength,
+             Format(ev.ConcreteFlexStrength * u.PressureFactor, u.PressureFormat));
+    }
+    grdParms.SetRedraw(true);
+    Yield();
+}
+
+void frmGear::FillOutputGrid() {
+    const bool acn = state_.ComputationModes.ACNMode;
+    grdOutput.SetRedraw(false);
+    const char* letters[] = {"", "D", "C", "B", "A"};
+    for (int r = 1; r <= 4; ++r) grdOutput.SetTextMatrix(r, 0, acn ? letters[r] : "");
+    for (int r = 4; r >= 1; --r) FillOutputRow(r);
+    grdOutput.SetRedraw(true);
+}
+
+// Row r shows result k: the category row itself in ACN mode; in the other modes the single
+// design result (k = 1) sits in row 4.
+void frmGear::FillOutputRow(int r) {
+    const bool acn = state_.ComputationModes.ACNMode;
+    const UnitSystem& u = state_.Units;
+    const PavementResultsRecord& res = state_.PavementResults;
+    const EvaluationParametersRecord& ev = state_.EvaluationParameters;
+    const int k = acn ? r : 5 - r;
+
+    std::string cbr;
+    if (acn) {
+        if (res.CBRResult[k] != 0) cbr = RightJustify(4, Format(res.CBRResult[k], "0.0"));
+    } else if (r == 4) {
+        cbr = Format(ev.SubgradeCBR, "0.00");
+    }
+    grdOutput.SetTextMatrix(r, 1, cbr);
+    grdOutput.SetTextMatrix(
+        r, 2, ResultText(res.FlexibleThicknessResult[k], u.LengthFactor, u.LengthFormat));
+    grdOutput.SetTextMatrix(r, 3, acn ? ResultText(res.FlexibleACNResult[k], 1, "0.0") : "");
+
+    std::string k4;
+    if (res.KResult[k] != 0) {
+        k4 = RightJustify(7, Format(res.KResult[k] * u.ModulusFactor, u.ModulusFormat));
+    }
+    if (!acn && r == 4) k4 = Format(ev.SubgradeK * u.ModulusFactor, u.ModulusFormat);
+    grdOutput.SetTextMatrix(r, 4, k4);
+
+    // In the stress modes a thickness is not shown: the cell keeps what it holds.
+    const double rigidThickness = res.RigidThicknessResult[k];
+    if (rigidThickness == 0) {
+        grdOutput.SetTextMatrix(r, 5, "");
+    } else if (!state_.ComputationModes.StressMode) {
+        grdOutput.SetTextMatrix(r, 5, Format(rigidThickness * u.LengthFactor, u.LengthFormat));
+    }
+    grdOutput.SetTextMatrix(r, 6, ResultText(res.RigidACNResult[k], 1, "0.0"));
+}
+
+void frmGear::ClearResults() {
+    PavementResultsRecord& res = state_.PavementResults;
+    for (int k = 1; k <= 4; ++k) {
+        res.CBRResult[k] = 0;
+        res.FlexibleThicknessResult[k] = 0;
+        res.FlexibleACNResult[k] = 0;
+        res.KResult[k] = 0;
+        res.RigidThicknessResult[k] = 0;
+        res.RigidACNResult[k] = 0;
+    }
+    state_.RigidReferenceWheel = 0;
+    cmdSelectWheel.SetCaption("Se&lect");
+    lblXSelected.SetCaption("");
+    lblYSelected.SetCaption("");
+    state_.Ui.WheelEditCommand = 0;
+    state_.Ui.LastWheelAction = 0;
+}
+
+}  // namespace torvel

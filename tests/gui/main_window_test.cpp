@@ -1,0 +1,353 @@
+// The main window: its controls at their design places, the parameter and result grids in
+// both unit systems and in ACN and the other modes, the layout that follows the window size,
+// the Esc key and the discarded keys, help and closing.
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "common/scripted_dialogs.h"
+#include "gui/gui_helpers.h"
+#include "ui/main_window.h"
+
+namespace torvel {
+namespace {
+
+// A desktop without help viewers that remembers what it was asked.
+class QuietDesktop : public HelpDesktop {
+public:
+    bool FileExists(const std::string& path) const override { return path == guide; }
+    std::string FindProgram(const std::string&) const override { return ""; }
+    bool StartViewer(const std::string&, const std::string&) override { return false; }
+    bool ViewerRunning() const override { return false; }
+    void CloseViewers() override { ++*closes; }
+    bool OpenInBrowser(const std::string& file) override {
+        browsed->push_back(file);
+        return true;
+    }
+    std::string guide;
+    std::shared_ptr<std::vector<std::string>> browsed =
+        std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<int> closes = std::make_shared<int>(0);
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() : state(std::make_unique<ProgramState>()) {
+        auto desktop = std::make_unique<QuietDesktop>();
+        desktop->guide = "/opt/torvel/TORVEL.html";
+        browsed = desktop->browsed;
+        closes = desktop->closes;
+        gear = std::make_unique<frmGear>(*state, dialogs, std::move(desktop));
+    }
+
+    // A dual-tandem main gear of 775,000 lb.
+    void LoadDualTandem() {
+        CurrentGearRecord& g = state->CurrentGear;
+        g.AircraftName = "B747-400";
+        g.GrossWeight = 775000;
+        g.PcntOnMainGears = 93.9;
+        g.NMainGears = 4;
+        g.NTires = 4;
+        const float x[] = {0, 0, 58, 58}, y[] = {0, 44, 0, 44};
+        for (int i = 0; i < 4; ++i) {
+            g.WheelX[i + 1] = x[i];
+            g.WheelY[i + 1] = y[i];
+        }
+        g.TirePressure = 200;
+        EvaluationParametersRecord& ev = state->EvaluationParameters;
+        ev.AlphaUsed = 0.82;
+        ev.RigidCutoff = 3;
+        ev.ConcreteFlexStrength = 650;
+        ev.AnnualDepartures = 1200;
+    }
+
+    void SetMode(bool acn) {
+        state->ComputationModes.ACNMode = acn;
+        gear->chkUnitsConversion_Click();
+    }
+
+    std::string Parm(int row, int col = 1) const { return gear->grdParms.TextMatrix(row, col); }
+    std::string Out(int row, int col) const { return gear->grdOutput.TextMatrix(row, col); }
+
+    std::unique_ptr<ProgramState> state;
+    testing::ScriptedDialogs dialogs;
+    std::shared_ptr<std::vector<std::string>> browsed;
+    std::shared_ptr<int> closes;
+    std::unique_ptr<frmGear> gear;
+};
+
+TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlacesWithTheirCaptions) {
+    struct Place {
+        const CommandButton& button;
+        const char* caption;
+        const Frame& frame;
+        QRect pixels;  // design place / 15
+    };
+    const Place places[] = {
+        {gear->cmdFlexibleCompute, "&Flexible", gear->fraCompMode, {136, 40, 89, 27}},
+        {gear->cmdRigidCompute, "&Rigid", gear->fraCompMode, {240, 40, 89, 27}},
+        {gear->btnLESS, "LESS <<<", gear->fraCompMode, {344, 40, 49, 33}},
+        {gear->btnPCN_flexible, "PCN Flexible Batch", gear->fraPCNBatchMode, {16, 24, 140, 49}},
+        {gear->btnMORE, "MORE >>>", gear->fraPCNBatchMode, {320, 32, 73, 25}},
+        {gear->cmdSelectWheel, "Se&lect", gear->fraEditWheels, {8, 56, 73, 30}},
+        {gear->cmdRemoveACfromLibrary,
+         "Remove Aircraft",
+         gear->fraLibraryFunctions,
+         {88, 56, 73, 30}},
+        {gear->cmdOpenAircraftWindow,
+         "Open Aircraft Window",
+         gear->fraLibraryFunctions,
+         {16, 96, 137, 25}},
+        {gear->cmdOutputDetails, "&Details", gear->fraMiscellaneousFunctions, {8, 16, 73, 30}},
+        {gear->cmdExit, "E&xit", gear->fraMiscellaneousFunctions, {88, 16, 73, 30}},
+        {gear->cmdHelp, "&Help", gear->fraMiscellaneousFunctions, {8, 56, 73, 30}},
+        {gear->cmdAbout, "About", gear->fraMiscellaneousFunctions, {88, 56, 73, 30}},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.button.Caption(), p.caption);
+        EXPECT_EQ(p.button.Widget()->parentWidget(), p.frame.Widget()) << p.caption;
+        EXPECT_EQ(p.button.Widget()->geometry(), p.pixels) << p.caption;
+    }
+    const char* modes[] = {"ACN", "Thickness", "PCN", "MGW", "Int. Stress", "Edge Stress", "Life"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(gear->optCalcMode[i].Caption(), modes[i]);
+    EXPECT_EQ(gear->optCalcMode.Chosen(), 1);
+    EXPECT_EQ(gear->optCalcMode[5].Widget()->geometry(), QRect(296, 16, 97, 20));
+    EXPECT_EQ(gear->chkUnitsConversion.Caption(), "Metric");
+    EXPECT_EQ(gear->chkUnitsConversion.Value(), 0);
+    EXPECT_EQ(gear->chkPCAThicknessDesign.Widget()->geometry(), QRect(80, 16, 85, 25));
+    EXPECT_EQ(gear->lstLibFile.Widget()->geometry(), QRect(10, 160, 161, 368));
+    EXPECT_EQ(gear->picGear.Widget()->geometry(), QRect(180, 16, 465, 377));
+    EXPECT_EQ(gear->lblEvaluationThickness.Caption(), "Evaluation Thickness =");
+    EXPECT_EQ(gear->lblLibAircraft.BackColor(), kLightYellow);
+    EXPECT_EQ(gear->window.BackColor(), kGrey);
+}
+
+TEST_F(MainWindowTest, LoadShowsTheShortBatchPanelInThePlaceOfTheModePanel) {
+    EXPECT_EQ(state->Ui.TitlePrefix, "TORVEL 3.0, Jan. 20, 2011 - ");
+    EXPECT_FALSE(gear->fraCompMode.Visible());
+    EXPECT_TRUE(gear->fraPCNBatchMode.Visible());
+    EXPECT_DOUBLE_EQ(gear->fraPCNBatchMode.Left(), 6360);
+    EXPECT_DOUBLE_EQ(gear->fraPCNBatchMode.Top(), 6000);
+    EXPECT_EQ(gear->lblMessage.BackColor(), kGrey);
+    EXPECT_EQ(gear->lblXSelected.BackColor(), kGrey);
+}
+
+TEST_F(MainWindowTest, ParameterGridInACNMode) {
+    LoadDualTandem();
+    SetMode(true);
+    const UiState& ui = state->Ui;
+    EXPECT_EQ(gear->grdParms.Rows(), 11);
+    const std::pair<Integer, const char*> captions[] = {
+        {ui.RowGrossWeight, " Gross Weight (lbs)"},
+        {ui.RowPcntOnMainGears, " % GW on Main Gears"},
+        {ui.RowNMainGears, " No. Main Gears"},
+        {ui.RowNTires, " Wheels on Main Gear"},
+        {ui.RowTirePressure, " Tire Pressure (psi)"},
+        {ui.RowAlphaUsed, " Alpha Used"},
+        {ui.RowPassToTrafficCycle, " Pass/Traffic Cycle (P/TC)"},
+        {ui.RowAnnualDepartures, " Annual Departures"},
+        {ui.RowFlexibleCoverages, ""},  // no ratios yet
+        {ui.RowRigidCoverages, ""},
+        {ui.RowRigidCutoff, " Rigid Cutoff (times rrs)"},
+    };
+    for (int row = 0; row < 11; ++row) {
+        EXPECT_EQ(captions[row].first, row);
+        EXPECT_EQ(Parm(row, 0), captions[row].second) << row;
+    }
+    const char* values[] = {"775,000",   "93.90",     "4",      "4",      "200.0", "0.820",
+                            "Not Appl.", "Not Appl.", "10,000", "10,000", "3.00"};
+    for (int row = 0; row < 11; ++row) EXPECT_EQ(Parm(row), values[row]) << row;
+    // The P/TC of 0 was stored as 1, though ACN mode does not show it.
+    EXPECT_EQ(state->EvaluationParameters.PassToTrafficCycle, 1.0);
+}
+
+TEST_F(MainWindowTest, CoverageCaptionsWaitForBothRatios) {
+    LoadDualTandem();
+    SetMode(false);
+    EvaluationParametersRecord& ev = state->EvaluationParameters;
+    ev.FlexiblePassToCoverage = 1.234;
+    gear->FillParmsGrid();
+    EXPECT_EQ(Parm(8, 0), "");
+    ev.RigidPassToCoverage = 3.456;
+    gear->FillParmsGrid();
+    EXPECT_EQ(Parm(8, 0), " Flex 20yr Covs, P/C = 1.23");
+    EXPECT_EQ(Parm(9, 0), " Rig 20yr Covs,  P/C = 3.46");
+    // A ratio back at 0 leaves the captions as they were.
+    ev.FlexiblePassToCoverage = 0;
+    gear->FillParmsGrid();
+    EXPECT_EQ(Parm(8, 0), " Flex 20yr Covs, P/C = 1.23");
+}
+
+TEST_F(MainWindowTest, ParameterGridInThicknessMode) {
+    LoadDualTandem();
+    EvaluationParametersRecord& ev = state->EvaluationParameters;
+    ev.PassToTrafficCycle = 2;
+    ev.FlexibleCoverages = 25000.4;
+    ev.RigidCoverages = 12345.6;
+    SetMode(false);
+    EXPECT_EQ(gear->grdParms.Rows(), 12);
+    EXPECT_EQ(state->Ui.RowConcreteFlexStrength, 11);
+    EXPECT_EQ(Parm(6), "2.00");
+    EXPECT_EQ(Parm(7), "1,200");
+    EXPECT_EQ(Parm(8), "25,000");
+    EXPECT_EQ(Parm(9), "12,346");
+    EXPECT_EQ(Parm(11, 0), " Concrete Flex. Str. (psi)");
+    EXPECT_EQ(Parm(11), "650.0");
+    // One more row makes the grid one row height taller.
+    const double twelveRows = gear->grdParms.Height();
+    SetMode(true);
+    EXPECT_EQ(gear->grdParms.Rows(), 11);
+    EXPECT_DOUBLE_EQ(twelveRows - gear->grdParms.Height(), gear->grdParms.RowHeight(0));
+    EXPECT_DOUBLE_EQ(gear->grdParms.Height(), 11 * gear->grdParms.RowHeight(0) + 6 * 15);
+}
+
+TEST_F(MainWindowTest, GrossWeightAndPressuresInBothUnitSystems) {
+    LoadDualTandem();
+    SetMode(false);
+    EXPECT_EQ(Parm(0), "775,000");
+    gear->chkUnitsConversion.SetValue(1);  // as the user's tick: the handler runs
+    EXPECT_TRUE(state->Units.Metric);
+    EXPECT_EQ(Parm(0, 0), " Gross Weight (tonnes)");
+    EXPECT_EQ(Parm(0), "351.534");  // 775000 / 2204.6225
+    EXPECT_EQ(Parm(4, 0), " Tire Pressure (kPa)");
+    EXPECT_EQ(Parm(4), "1,379");  // 200 x 6.894757
+    EXPECT_EQ(Parm(11, 0), " Concrete Flex. Str. (kPa)");
+    EXPECT_EQ(Parm(11), "4,482");  // 650 x 6.894757
+    EXPECT_EQ(Out(0, 2), "Flex t, mm");
+    EXPECT_EQ(Out(0, 4), "k, MN/m^3");
+    gear->chkUnitsConversion.SetValue(0);
+    EXPECT_EQ(Parm(0), "775,000");
+    EXPECT_EQ(Out(0, 4), "k, lbs/in^3");
+}
+
+TEST_F(MainWindowTest, EvaluationThicknessShowsAsPlainNumber) {
+    state->EvaluationParameters.EvaluationThickness = 10;
+    gear->chkUnitsConversion.SetValue(1);
+    EXPECT_EQ(gear->txtEvaluationThickness.Text(), "254");
+    state->EvaluationParameters.EvaluationThickness = 0;
+    gear->chkUnitsConversion.SetValue(0);
+    EXPECT_EQ(gear->txtEvaluationThickness.Text(), "0");
+}
+
+TEST_F(MainWindowTest, ResultGridInACNModeWhileBAndAAreStillComputing) {
+    SetMode(true);
+    PavementResultsRecord& r = state->PavementResults;
+    r.CBRResult[1] = 3;
+    r.FlexibleThicknessResult[1] = 30.123;
+    r.FlexibleACNResult[1] = 45.25;
+    r.KResult[1] = 73.679;
+    r.RigidThicknessResult[1] = 12.5;
+    r.RigidACNResult[1] = 52.04;
+    r.CBRResult[2] = 6;
+    r.FlexibleACNResult[2] = 38;
+    gear->FillOutputGrid();
+    const char* titles[] = {"SG",          "CBR",       "Flex t, in", "ACN Flex",
+                            "k, lbs/in^3", "Rig t, in", "ACN Rig"};
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(Out(0, c), titles[c]);
+    const char* letters[] = {"", "D", "C", "B", "A"};
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(Out(row, 0), letters[row]);
+    const char* rowD[] = {"D", " 3.0", "30.12", "45.3", "   73.7", "12.50", "52.0"};
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(Out(1, c), rowD[c]) << c;
+    EXPECT_EQ(Out(2, 1), " 6.0");
+    EXPECT_EQ(Out(2, 2), "");
+    EXPECT_EQ(Out(2, 3), "38.0");
+    for (int row = 3; row <= 4; ++row) {
+        for (int c = 1; c <= 6; ++c) EXPECT_EQ(Out(row, c), "") << row << c;
+    }
+    gear->chkUnitsConversion.SetValue(1);
+    EXPECT_EQ(Out(1, 2), "765.1");    // 30.123 x 25.4
+    EXPECT_EQ(Out(1, 4), "   20.0");  // 73.679 x 0.27144716
+    EXPECT_EQ(Out(1, 5), "317.5");
+}
+
+TEST_F(MainWindowTest, ResultGridInThicknessModeShowsTheSubgradeInRowFour) {
+    SetMode(false);
+    PavementResultsRecord& r = state->PavementResults;
+    r.FlexibleACNResult[1] = 45;  // not shown outside ACN mode
+    r.FlexibleThicknessResult[1] = 20;
+    gear->FillOutputGrid();
+    EXPECT_EQ(Out(4, 1), "0.00");
+    EXPECT_EQ(Out(4, 4), "0.0");
+    EXPECT_EQ(Out(4, 2), "20.00");
+    EXPECT_EQ(Out(4, 3), "");
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(Out(row, 0), "");
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(Out(row, 1), "");
+    state->EvaluationParameters.SubgradeCBR = 8;
+    state->EvaluationParameters.SubgradeK = 200;
+    r.RigidACNResult[1] = 61.06;  // shown in every mode
+    gear->FillOutputGrid();
+    EXPECT_EQ(Out(4, 1), "8.00");
+    EXPECT_EQ(Out(4, 4), "200.0");
+    EXPECT_EQ(Out(4, 6), "61.1");
+}
+
+TEST_F(MainWindowTest, StressModesKeepTheRigidThicknessCell) {
+    SetMode(false);
+    PavementResultsRecord& r = state->PavementResults;
+    r.RigidThicknessResult[1] = 12.5;
+    gear->FillOutputGrid();
+    EXPECT_EQ(Out(4, 5), "12.50");
+    state->ComputationModes.StressMode = true;
+    r.RigidThicknessResult[1] = 14;
+    gear->FillOutputGrid();
+    EXPECT_EQ(Out(4, 5), "12.50");
+    r.RigidThicknessResult[1] = 0;
+    gear->FillOutputGrid();
+    EXPECT_EQ(Out(4, 5), "");
+    r.RigidThicknessResult[1] = 14;
+    gear->FillOutputGrid();
+    EXPECT_EQ(Out(4, 5), "");
+}
+
+TEST_F(MainWindowTest, MetricRewritesTheSelectionLabelsInMillimetres) {
+    state->Ui.SelectedWheelX = 12.5;
+    state->Ui.SelectedWheelY = -44;
+    gear->lblXSelected.SetCaption("X Sel. = 12.50 in");
+    gear->lblYSelected.SetCaption("Y Sel. = -44.00 in");
+    gear->chkUnitsConversion.SetValue(1);
+    EXPECT_EQ(gear->lblXSelected.Caption(), "X Sel. = 317.50 mm");
+    EXPECT_EQ(gear->lblYSelected.Caption(), "Y Sel. = -1,117.60 mm");
+    // Without a selection the labels stay empty.
+    gear->ClearSelectedWheelLabels();
+    gear->chkUnitsConversion.SetValue(0);
+    EXPECT_EQ(gear->lblXSelected.Caption(), "");
+}
+
+TEST_F(MainWindowTest, ClearResultsEmptiesTheResultsAndTheSelection) {
+    PavementResultsRecord& r = state->PavementResults;
+    for (int k = 1; k <= 4; ++k) {
+        r.CBRResult[k] = r.FlexibleThicknessResult[k] = r.FlexibleACNResult[k] = k;
+        r.KResult[k] = r.RigidThicknessResult[k] = r.RigidACNResult[k] = k;
+        r.RigidStressResult[k] = k;
+    }
+    r.FlexibleACNText = "report";
+    state->RigidReferenceWheel = 3;
+    state->Ui.WheelEditCommand = 4;
+    state->Ui.LastWheelAction = 4;
+    gear->cmdSelectWheel.SetCaption("Dese&lect");
+    gear->lblXSelected.SetCaption("X Sel. = 12.50 in");
+    gear->lblYSelected.SetCaption("Y Sel. = 0.00 in");
+    gear->ClearResults();
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(r.CBRResult[k] + r.FlexibleThicknessResult[k] + r.FlexibleACNResult[k] +
+                      r.KResult[k] + r.RigidThicknessResult[k] + r.RigidACNResult[k],
+                  0);
+        EXPECT_EQ(r.RigidStressResult[k], k);
+    }
+    EXPECT_EQ(r.FlexibleACNText, "report");
+    EXPECT_EQ(state->RigidReferenceWheel, 0);
+    EXPECT_EQ(state->Ui.WheelEditCommand, 0);
+    EXPECT_EQ(state->Ui.LastWheelAction, 0);
+    EXPECT_EQ(gear->cmdSelectWheel.Caption(), "Se&lect");
+    EXPECT_EQ(gear->lblXSelected.Caption(), "");
+    EXPECT_EQ(gear->lblYSelected.Caption(), "");
+}
+
+}  // namespace
+}  // namespace torvel
