@@ -81,8 +81,12 @@ private:
 
 PictureBox::PictureBox(Container& container, double left, double top, double width, double height)
     : Control(container, new PictureWidget(*this, ParentOf(container))) {
+    // Every attribute set, so the picture does not take its window's font.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
     SetFont(font);
     SetBorder(true);
     Move(left, top, width, height);
