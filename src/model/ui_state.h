@@ -56,6 +56,14 @@ struct UiState {
     Integer SelectedWheel = 0;
     Double SelectedWheelX = 0;
     Double SelectedWheelY = 0;
+
+    // The library lists: the group shown (1-based) and its group-list row, the aircraft-list
+    // row of the current aircraft, and the state of the save prompt (0 none in progress, 6
+    // answered Yes or No, 2 answered Cancel), which tells a user's click from a reselection.
+    Integer CurrentGroup = 0;
+    Integer ACGroupListIndex = 0;
+    Integer LibFileListIndex = 0;
+    Integer SavePromptAnswer = 0;
 };
 
 }  // namespace torvel
