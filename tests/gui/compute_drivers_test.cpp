@@ -48,6 +48,7 @@ void PrintTo(const DriverCase& c, std::ostream* out) {
 
 class DriverTest : public EvaluationWindowTest, public ::testing::WithParamInterface<DriverCase> {
 protected:
+    void SetUp() override { ChooseMode(0); }  // ACN
     void Run() { (gear.get()->*GetParam().driver)(); }
     CommandButton& Own() { return gear.get()->*GetParam().own; }
     CommandButton& Other() { return gear.get()->*GetParam().other; }
@@ -58,7 +59,7 @@ protected:
 
 TEST_P(DriverTest, ACNRunShowsFourACNsAndGivesBackWhatItChanged) {
     const DriverCase& c = GetParam();
-    LoadDirect("SWL-50");
+    SelectAircraft("Generic", "SWL-50");
     Subgrade() = c.userSubgrade;
 
     // What the window shows while the engine yields.
@@ -100,7 +101,7 @@ TEST_P(DriverTest, ACNRunShowsFourACNsAndGivesBackWhatItChanged) {
 }
 
 TEST_P(DriverTest, SecondEntryOnlyRequestsAStop) {
-    LoadDirect("SWL-50");
+    SelectAircraft("Generic", "SWL-50");
     for (int row = 1; row <= 4; ++row) {
         state->PavementResults.FlexibleACNResult[row] = 10 * row;
         state->PavementResults.RigidACNResult[row] = 10 * row;
@@ -120,7 +121,7 @@ TEST_P(DriverTest, SecondEntryOnlyRequestsAStop) {
 }
 
 TEST_P(DriverTest, EscWhileNothingRunsStopsTheNextRunAtItsFirstTest) {
-    LoadDirect("SWL-50");
+    SelectAircraft("Generic", "SWL-50");
     PressEsc();
     ASSERT_TRUE(state->RunControl.StopRequested);
 
@@ -134,7 +135,7 @@ TEST_P(DriverTest, EscWhileNothingRunsStopsTheNextRunAtItsFirstTest) {
 }
 
 TEST_P(DriverTest, EscDuringARunKeepsTheFinishedRows) {
-    LoadDirect("2D-400");
+    SelectAircraft("Generic", "2D-400");
     Run();
     const std::string completeRow1 = AcnCell(1);
     ASSERT_NE(completeRow1, "");
@@ -161,7 +162,7 @@ TEST_P(DriverTest, EscDuringARunKeepsTheFinishedRows) {
 
 TEST_P(DriverTest, EngineErrorIsShownAndTheRunEndsAsUsual) {
     const DriverCase& c = GetParam();
-    LoadDirect("SWL-50");
+    SelectAircraft("Generic", "SWL-50");
     Subgrade() = c.userSubgrade;
     state->CurrentGear.NMainGears = 0;  // the load of one gear divides by it
 
@@ -194,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, DriverTest, ::testing::ValuesIn(kDrivers),
 // interior stress with "PCA Thick" ticked and by edge stress without; the allowable stress
 // each method designs to tells which one ran.
 TEST_F(EvaluationWindowTest, RigidDesignFollowsPCAThick) {
-    SetModeFlags(false);
-    LoadDirect("D-100");
+    SelectAircraft("Generic", "D-100");
     EvaluationParametersRecord& ev = state->EvaluationParameters;
     ev.SubgradeK = 200;
     ASSERT_GT(ev.RigidCoverages, 0);
@@ -222,8 +222,7 @@ TEST_F(EvaluationWindowTest, RigidDesignFollowsPCAThick) {
 
 // Outside ACN mode the flexible driver designs for the CBR as entered and keeps it.
 TEST_F(EvaluationWindowTest, FlexibleDesignUsesTheEnteredCBR) {
-    SetModeFlags(false);
-    LoadDirect("D-100");
+    SelectAircraft("Generic", "D-100");
     state->EvaluationParameters.SubgradeCBR = 8;
     gear->FlexibleACN();
     EXPECT_EQ(state->EvaluationParameters.SubgradeCBR, 8);

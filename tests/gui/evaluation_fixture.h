@@ -17,12 +17,10 @@
 #include <string>
 
 #include "common/scripted_dialogs.h"
-#include "engine/flexible.h"
-#include "engine/traffic.h"
 #include "gui/gui_helpers.h"
-#include "library/aircraft_library.h"
 #include "support/text_file.h"
 #include "ui/main_window.h"
+#include "ui/startup.h"
 
 namespace torvel::testing {
 
@@ -89,13 +87,8 @@ private:
 
 class EvaluationWindowTest : public ::testing::Test {
 protected:
-    EvaluationWindowTest() : state(std::make_unique<ProgramState>()) {
-        LibraryFilesState& files = state->LibraryFiles;
-        files.ProgramFolder = scratch.Folder();
-        files.ExternalAircraftFolder = scratch.Folder();
-        files.ExternalAircraftFileName = "TORVELaircraft";
-        InitCBRCurveTables(*state);
-        BuildAircraftLibrary(*state, dialogs);
+    EvaluationWindowTest()
+        : savedFolder_(std::filesystem::current_path()), state(std::make_unique<ProgramState>()) {
         gear = std::make_unique<frmGear>(*state, dialogs);
         // A clock that moves on at every look: each yield lets the events run, so a probe
         // acts at the very yield it is waiting for.
@@ -103,50 +96,36 @@ protected:
             now += 2 * EventPump::kInterval;
             return now;
         });
-        state->ComputationModes.TirePressureInput = true;
-        SetModeFlags(true);
-        gear->chkUnitsConversion_Click();
-        state->Ui.MainWindowReady = true;
+        StartupPlace place;
+        place.programFolder = scratch.Folder();
+        place.screenWidthPixels = 1920;
+        place.screenHeightPixels = 1080;
+        Main(*state, *gear, gear->frmACN, place);
         dialogs.shown.clear();
     }
+    ~EvaluationWindowTest() override {
+        gear.reset();
+        std::error_code ec;
+        std::filesystem::current_path(savedFolder_, ec);
+    }
 
-    // The library slot of an aircraft.
-    int Slot(const std::string& name) const {
-        const AircraftLibraryRecord& lib = state->AircraftLibrary;
-        for (int i = 1; i <= lib.LibraryCount; ++i) {
-            if (lib.LibACName[i] == name) return i;
+    // A computational mode chosen as a click on its option does (0 ACN, 1 Thickness, ...).
+    void ChooseMode(int option) { gear->optCalcMode.Choose(option); }
+
+    void SelectGroup(const std::string& name) {
+        for (int r = 0; r < gear->lstACGroup.ListCount(); ++r) {
+            if (gear->lstACGroup.List(r) == name) return gear->lstACGroup.SetListIndex(r);
         }
-        ADD_FAILURE() << name << " is not in the library";
-        return 1;
+        ADD_FAILURE() << "no group " << name;
     }
 
-    // The mode flags as the mode options set them: ACN or Thickness.
-    void SetModeFlags(bool acn) {
-        state->ComputationModes.ACNMode = acn;
-        state->ComputationModes.PCNMode = false;
-        state->ComputationModes.MGWMode = false;
-        state->ComputationModes.StressMode = false;
-        state->ComputationModes.IntStressMode = false;
-        gear->SetUpParmsAndOutputGrids();
-    }
-
-    // One aircraft put into the current gear the way a load does.
-    void LoadDirect(const std::string& name) {
-        const Integer slot = static_cast<Integer>(Slot(name));
-        LoadCurrentGearFromLibrary(*state, slot);
-        CurrentGearRecord& g = state->CurrentGear;
-        EvaluationParametersRecord& ev = state->EvaluationParameters;
-        const AircraftLibraryRecord& lib = state->AircraftLibrary;
-        g.CurrentLibIndex = slot;
-        g.ContactArea = lib.LibContactArea[slot];
-        g.LibraryAlpha = lib.LibAlpha[slot];
-        ev.AlphaUsed = g.LibraryAlpha;
-        if (ev.RigidCutoff == 0) ev.RigidCutoff = 3.0;
-        if (ev.ConcreteFlexStrength == 0) ev.ConcreteFlexStrength = 650;
-        gear->ClearResults();
-        gear->PlotGear();
-        gear->FillOutputGrid();
-        ComputePassToCoverage(*state, *gear);
+    // The group's row of the aircraft selected, as a click does.
+    void SelectAircraft(const std::string& group, const std::string& name) {
+        SelectGroup(group);
+        for (int r = 0; r < gear->lstLibFile.ListCount(); ++r) {
+            if (gear->lstLibFile.List(r) == name) return gear->lstLibFile.SetListIndex(r);
+        }
+        ADD_FAILURE() << "no aircraft " << name << " in " << group;
     }
 
     std::string Out(int row, int col) const { return gear->grdOutput.TextMatrix(row, col); }
@@ -168,6 +147,10 @@ protected:
     // The Esc key as typed into the main window.
     void PressEsc() { TypeKey(gear->window.Widget(), Qt::Key_Escape, QString(QChar(27))); }
 
+private:
+    std::filesystem::path savedFolder_;
+
+protected:
     EvaluationScratch scratch;
     ScriptedDialogs dialogs;
     std::unique_ptr<ProgramState> state;
