@@ -239,6 +239,38 @@ TEST_F(TableTest, StopInsideABatchLeavesThatLineBlankAndGoesOn) {
     EXPECT_NE(Fields(comma[2])[4], "");
 }
 
+// Between the aircraft of a batch the lists are usable again, but the mode panel, the metric
+// switch and both compute buttons stay locked until the table ends.
+TEST_F(TableTest, BatchKeepsTheModePanelLockedBetweenAircraft) {
+    ChooseMode(0);
+    SelectGroup("Generic");
+    gear->chkBatch.SetValue(1);
+    struct {
+        bool seen = false, modePanel = true, metric = true, flexible = true, rigid = true;
+        bool lists = false;
+    } between;
+    YieldProbe probe;
+    probe.Arm([&] {
+        if (gear->lstLibFile.ListIndex() != 1 || state->RunControl.FlexibleComputing) return false;
+        between = {true,
+                   gear->fraCompMode.Enabled(),
+                   gear->chkUnitsConversion.Enabled(),
+                   gear->cmdFlexibleCompute.Enabled(),
+                   gear->cmdRigidCompute.Enabled(),
+                   gear->lstLibFile.Enabled() && gear->lstACGroup.Enabled()};
+        return true;
+    });
+    gear->cmdFlexibleCompute.Press();
+
+    ASSERT_TRUE(between.seen);
+    EXPECT_FALSE(between.modePanel);
+    EXPECT_FALSE(between.metric);
+    EXPECT_FALSE(between.flexible);
+    EXPECT_FALSE(between.rigid);
+    EXPECT_TRUE(between.lists);
+    EXPECT_TRUE(AllUsable());
+}
+
 // Names are written in full; the columns after a long one move right on its line.
 class ExternalTableTest : public TableTest {
 protected:
