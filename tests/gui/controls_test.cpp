@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -188,6 +189,19 @@ TEST_F(ControlsTest, TextBoxKeepsLineEndsAndReportsClicks) {
     Show();
     MouseClick(static_cast<QAbstractScrollArea*>(box.Widget())->viewport(), QPoint(10, 10));
     EXPECT_EQ(clicks, 1);
+}
+
+// A many-line box out of sight holds its text and puts it into the widget when shown.
+TEST_F(ControlsTest, HiddenTextBoxShowsItsLastTextWhenShown) {
+    TextBox box(window, 0, 0, 6000, 3000, TextBox::Kind::MultiLine);
+    auto* edit = static_cast<QPlainTextEdit*>(box.Widget());
+    box.SetText("first");
+    box.SetText("second\r\nthird");
+    EXPECT_EQ(box.Text(), "second\r\nthird");
+    Show();
+    EXPECT_EQ(edit->toPlainText().toStdString(), "second\nthird");
+    box.SetText("shown at once");
+    EXPECT_EQ(edit->toPlainText().toStdString(), "shown at once");
 }
 
 TEST_F(ControlsTest, GridClickMakesTheCellCurrentBeforeTheHandler) {

@@ -151,6 +151,21 @@ TEST_F(PictureBoxTest, ExclusiveOrFlipsOnceAndRestoresOnTheSecondDrawing) {
     EXPECT_EQ(pic.Image(), before);
 }
 
+// Straight drawings wait until the image is needed; what they show must not depend on when.
+TEST_F(PictureBoxTest, DrawingsShowInTheOrderTheyWereMade) {
+    pic.Line(-40, 10, 40, 10, kBlack);
+    pic.Cls();  // takes back the line before it was ever shown
+    pic.Line(-40, 0, 40, 0, kBlack);
+    pic.SetDrawMode(PictureBox::DrawMode::Xor);
+    pic.Line(-40, 0, 0, 0, kWhite);  // flips the black line it crosses to white
+    pic.SetDrawMode(PictureBox::DrawMode::Copy);
+    for (int i = 0; i < 5000; ++i) pic.Line(30, -20, 30, 20, i % 2 == 0 ? kBlack : 0x0000FF);
+    EXPECT_EQ(At(-30, 10), 0xFFFFC0u);
+    EXPECT_EQ(At(-20, 0), 0xFFFFFFu);
+    EXPECT_EQ(At(20, 0), 0x000000u);
+    EXPECT_EQ(At(30, -15), 0xFF0000u);  // the last of the many, red
+}
+
 TEST_F(PictureBoxTest, PrintAdvancesOneTextLineAndClsResets) {
     pic.SetCurrentX(-40);
     pic.SetCurrentY(20);

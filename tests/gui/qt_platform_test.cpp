@@ -141,6 +141,38 @@ TEST(ClipboardTest, HoldsTextAndPictures) {
     EXPECT_EQ(Clipboard::Text(), "");
 }
 
+// Yields a microsecond apart read the clock only now and then; once they come slowly the clock
+// is read at every one again, and the events still run once the interval has passed.
+TEST(EventPumpTest, ReadsTheClockLessOftenWhileYieldsComeFast) {
+    using namespace std::chrono;
+    steady_clock::time_point now{};
+    int looks = 0;
+    EventPump pump([&] {
+        ++looks;
+        return now;
+    });
+    int delivered = 0;
+    pump.Yield();
+    for (int i = 0; i < 10000; ++i) {
+        now += microseconds(1);
+        pump.Yield();
+    }
+    EXPECT_LT(looks, 10000 / 32);
+    QTimer::singleShot(0, [&] { ++delivered; });
+    now += EventPump::kInterval;
+    looks = 0;
+    for (int i = 0; i < 100 && delivered == 0; ++i) {
+        now += milliseconds(2);
+        pump.Yield();
+    }
+    EXPECT_EQ(delivered, 1);
+    for (int i = 0; i < 10; ++i) {
+        now += milliseconds(2);
+        pump.Yield();
+    }
+    EXPECT_GE(looks, 10);  // slow yields: a look each
+}
+
 TEST(EventPumpTest, RunsEventsAtMostOnceAnIntervalAndNeverAfterStop) {
     using namespace std::chrono;
     steady_clock::time_point now{};

@@ -41,6 +41,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        box_.repaintAsked_ = false;
         QFrame::paintEvent(event);
         QPainter painter(this);
         painter.drawImage(contentsRect().topLeft(), box_.Image());
@@ -105,13 +106,25 @@ void PictureBox::SetBorder(bool on) {
         Surface()->setFrameStyle(QFrame::NoFrame);
         Surface()->setLineWidth(0);
     }
+    outerSize_ = QSize();
     ResizeImage();
 }
 
-// A new background colour clears the picture; a new foreground colour only sets the pen.
+// A new background colour clears the picture; a new foreground colour only sets the pen,
+// which the widget's palette does not need (the picture paints its image over all of it).
 void PictureBox::ApplyColours() {
-    Control::ApplyColours();
+    if (!paletteSet_ || BackColor() != paletteBack_) {
+        Control::ApplyColours();
+        paletteSet_ = true;
+        paletteBack_ = BackColor();
+    }
     if (BackColor() != clearedBack_) Cls();
+}
+
+void PictureBox::AskRepaint() {
+    if (repaintAsked_) return;
+    repaintAsked_ = true;
+    Surface()->update();
 }
 
 void PictureBox::SetFontName(const std::string& family) {
@@ -174,16 +187,29 @@ void PictureBox::Mouse(const MouseHandler& handler, int button, int shift, QPoin
 
 const QImage& PictureBox::Image() const {
     ResizeImage();
+    Flush();
     return image_;
+}
+
+void PictureBox::Flush() const {
+    if (pendingClear_) {
+        image_.fill(*pendingClear_);
+        pendingClear_.reset();
+    }
+    if (pending_.empty()) return;
+    QPainter painter(&image_);
+    for (const auto& figure : pending_) figure(painter);
+    pending_.clear();
 }
 
 void PictureBox::Cls() {
     ResizeImage();
     clearedBack_ = BackColor();
-    image_.fill(ToQColor(clearedBack_));
+    pending_.clear();
+    pendingClear_ = ToQColor(clearedBack_);
     currentX_ = 0;
     currentY_ = 0;
-    Surface()->update();
+    AskRepaint();
 }
 
 QPointF PictureBox::PixelPoint(double x, double y) const {
@@ -202,12 +228,15 @@ QBrush PictureBox::Brush() const {
     return fillStyle_ == FillStyle::Solid ? QBrush(ToQColor(fillColor_)) : QBrush(Qt::NoBrush);
 }
 
-void PictureBox::Draw(const std::function<void(QPainter&)>& figure) {
+void PictureBox::Draw(std::function<void(QPainter&)> figure) {
     ResizeImage();
     if (drawMode_ == DrawMode::Copy) {
-        QPainter painter(&image_);
-        figure(painter);
+        // A picture drawn on and on without being shown keeps no more than this waiting.
+        constexpr std::size_t kFiguresKept = 4096;
+        if (pending_.size() == kFiguresKept) Flush();
+        pending_.push_back(std::move(figure));
     } else {
+        Flush();
         mask_.fill(Qt::transparent);
         {
             QPainter painter(&mask_);
@@ -221,7 +250,7 @@ void PictureBox::Draw(const std::function<void(QPainter&)>& figure) {
             }
         }
     }
-    Surface()->update();
+    AskRepaint();
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2) {
@@ -231,8 +260,8 @@ void PictureBox::Line(double x1, double y1, double x2, double y2) {
 void PictureBox::Line(double x1, double y1, double x2, double y2, ColourValue colour) {
     const QPointF a = PixelPoint(x1, y1);
     const QPointF b = PixelPoint(x2, y2);
-    Draw([&](QPainter& p) {
-        p.setPen(Pen(colour));
+    Draw([a, b, pen = Pen(colour)](QPainter& p) {
+        p.setPen(pen);
         if (a == b) {
             p.drawPoint(a);
         } else {
@@ -248,9 +277,9 @@ void PictureBox::Circle(double x, double y, double radius) {
 void PictureBox::Circle(double x, double y, double radius, ColourValue colour) {
     const QPointF centre = PixelPoint(x, y);
     const double r = scale_.PixelsOfWidth(radius);
-    Draw([&](QPainter& p) {
-        p.setPen(Pen(colour));
-        p.setBrush(Brush());
+    Draw([centre, r, pen = Pen(colour), brush = Brush()](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
         p.drawEllipse(centre, r, r);
     });
 }
@@ -264,24 +293,37 @@ void PictureBox::Pie(double x, double y, double radius, double startAngle, doubl
     const auto sixteenths = [](double radians) {
         return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
     };
-    Draw([&](QPainter& p) {
-        p.setPen(Pen(colour));
-        p.setBrush(Brush());
-        p.drawPie(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), sixteenths(startAngle),
-                  sixteenths(span));
+    const int start = sixteenths(startAngle);
+    const int sweep = sixteenths(span);
+    Draw([centre, r, start, sweep, pen = Pen(colour), brush = Brush()](QPainter& p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        p.drawPie(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), start, sweep);
     });
+}
+
+PictureBox::FontMeasures& PictureBox::Measures() const {
+    const QFont font = Font();
+    for (FontMeasures& m : measures_) {
+        if (m.font == font) return m;
+    }
+    constexpr std::size_t kFontsKept = 4;
+    if (measures_.size() == kFontsKept) measures_.erase(measures_.begin());
+    measures_.push_back({font, QFontMetricsF(font, &image_), {}});
+    return measures_.back();
 }
 
 void PictureBox::Print(const std::string& text) {
     ResizeImage();
     const QString qtext = QString::fromStdString(text);
-    const QFontMetricsF metrics(Font(), &image_);
+    const QFontMetricsF& metrics = Measures().metrics;
     const double px = std::floor(scale_.PixelX(currentX_) + 1e-9);
     const double py = std::floor(scale_.PixelY(currentY_) + 1e-9);
-    Draw([&](QPainter& p) {
-        p.setFont(Font());
-        p.setPen(ToQColor(ForeColor()));
-        p.drawText(QPointF(px, py + metrics.ascent()), qtext);
+    Draw([at = QPointF(px, py + metrics.ascent()), qtext, font = Font(),
+          colour = ToQColor(ForeColor())](QPainter& p) {
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(at, qtext);
     });
     currentX_ = scale_.left;
     currentY_ = scale_.UserY(scale_.PixelY(currentY_) + metrics.height());
@@ -289,20 +331,30 @@ void PictureBox::Print(const std::string& text) {
 
 double PictureBox::TextWidth(const std::string& text) const {
     ResizeImage();
-    const QFontMetricsF metrics(Font(), &image_);
-    return scale_.UserWidthOf(metrics.horizontalAdvance(QString::fromStdString(text)));
+    FontMeasures& m = Measures();
+    const QString qtext = QString::fromStdString(text);
+    auto known = m.advances.constFind(qtext);
+    if (known == m.advances.constEnd()) {
+        if (m.advances.size() > 256) m.advances.clear();
+        known = m.advances.insert(qtext, m.metrics.horizontalAdvance(qtext));
+    }
+    return scale_.UserWidthOf(*known);
 }
 
 double PictureBox::TextHeight(const std::string& text) const {
     ResizeImage();
-    const QFontMetricsF metrics(Font(), &image_);
+    const QFontMetricsF& metrics = Measures().metrics;
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     return scale_.UserHeightOf(metrics.height() * lines);
 }
 
 void PictureBox::ResizeImage() const {
+    // The margins change only with the border, which clears outerSize_.
+    if (Surface()->size() == outerSize_ && !image_.isNull()) return;
+    outerSize_ = Surface()->size();
     const QSize size = Surface()->contentsRect().size().expandedTo(QSize(1, 1));
     if (image_.size() == size) return;
+    Flush();
     QImage resized(size, QImage::Format_RGB32);
     const double dotsPerMeterX = 1440.0 / TwipsPerPixelX() / 0.0254;
     const double dotsPerMeterY = 1440.0 / TwipsPerPixelY() / 0.0254;
@@ -314,6 +366,7 @@ void PictureBox::ResizeImage() const {
         painter.drawImage(0, 0, image_);
     }
     image_ = resized;
+    measures_.clear();
     mask_ = QImage(size, QImage::Format_ARGB32);
     mask_.setDotsPerMeterX(image_.dotsPerMeterX());
     mask_.setDotsPerMeterY(image_.dotsPerMeterY());

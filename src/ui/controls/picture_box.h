@@ -5,10 +5,14 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/controls/control.h"
 #include "ui/controls/picture_scale.h"
@@ -104,16 +108,38 @@ private:
     // (a hidden widget gets its resize event only when shown).
     void ResizeImage() const;
     void UpdateTwipsScale() const;
-    // Runs a drawing on the image, straight or, in exclusive-or mode, through a mask so each
-    // covered pixel is flipped exactly once.
-    void Draw(const std::function<void(QPainter&)>& figure);
+    // Puts a drawing on the image: a straight one is kept to be painted with the others when
+    // the image is next needed; in exclusive-or mode it is painted at once, through a mask so
+    // each covered pixel is flipped exactly once. A figure holds what it draws by value.
+    void Draw(std::function<void(QPainter&)> figure);
+    // Paints the clearing and the straight drawings kept since.
+    void Flush() const;
+    // The metrics of the drawing font on the image, and the widths of the texts measured in
+    // it: a plot measures the same few labels every time it is drawn.
+    struct FontMeasures {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, qreal> advances;
+    };
+    FontMeasures& Measures() const;
     QPointF PixelPoint(double x, double y) const;
+    // Asks for one repaint for all the drawings until the next one is painted.
+    void AskRepaint();
     QPen Pen(ColourValue colour) const;
     QBrush Brush() const;
     void Mouse(const MouseHandler& handler, int button, int shift, QPointF at) const;
 
     mutable QImage image_;
     mutable QImage mask_;
+    // What Cls and the straight drawings have asked for and the image does not show yet: a
+    // picture redrawn many times between two repaints is painted once.
+    mutable std::optional<QColor> pendingClear_;
+    mutable std::vector<std::function<void(QPainter&)>> pending_;
+    mutable std::vector<FontMeasures> measures_;  // the fonts used lately, a few at most
+    mutable QSize outerSize_;                     // the widget size the image was made for
+    bool repaintAsked_ = false;
+    ColourValue paletteBack_ = kWhite;  // the background the widget's palette has
+    bool paletteSet_ = false;
     mutable PictureScale scale_;
     bool userScale_ = false;
     ColourValue clearedBack_ = kWhite;

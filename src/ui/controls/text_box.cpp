@@ -10,6 +10,7 @@ class TextBoxAccess {
 public:
     static void Clicked(TextBox& box) { box.Clicked(); }
     static void Edited(TextBox& box) { box.UserEdited(); }
+    static void Shown(TextBox& box) { box.ShowText(); }
 };
 
 namespace {
@@ -35,6 +36,10 @@ public:
     PlainEdit(QWidget* parent, TextBox& box) : QPlainTextEdit(parent), box_(box) {}
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        TextBoxAccess::Shown(box_);
+        QPlainTextEdit::showEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         QPlainTextEdit::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton &&
@@ -82,11 +87,18 @@ TextBox::TextBox(Container& container, double left, double top, double width, do
 
 void TextBox::SetText(const std::string& text) {
     text_ = text;
+    unshown_ = true;
+    if (kind_ == Kind::SingleLine || Widget()->isVisible()) ShowText();
+}
+
+void TextBox::ShowText() {
+    if (!unshown_) return;
+    unshown_ = false;
     setting_ = true;
     if (kind_ == Kind::MultiLine) {
-        static_cast<QPlainTextEdit*>(Widget())->setPlainText(ToShown(text));
+        static_cast<QPlainTextEdit*>(Widget())->setPlainText(ToShown(text_));
     } else {
-        static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(text));
+        static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(text_));
     }
     setting_ = false;
 }

@@ -28,11 +28,15 @@ private:
     friend class TextBoxAccess;
     void UserEdited();
     void Clicked();
+    // Puts the text into the widget. A many-line box out of sight takes it only when it is
+    // shown: laying out a long text nobody sees costs more than the computation that made it.
+    void ShowText();
 
     Kind kind_;
     std::string text_;
     bool locked_ = false;
     bool setting_ = false;
+    bool unshown_ = false;  // the widget does not show text_ yet
     ClickHandler onClick_;
 };
 

@@ -2,12 +2,32 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace torvel {
 
 EventPump::EventPump(Now now) : now_(std::move(now)) {}
 
-void EventPump::Yield() {
+namespace {
+
+// Looks closer together than the first make the stride grow; a look later than the second
+// sets it back to every call, so slow yields are never kept waiting.
+constexpr std::chrono::microseconds kFastLooks{50};
+constexpr std::chrono::microseconds kSlowLook{1000};
+constexpr int kMaxStride = 64;
+
+}  // namespace
+
+void EventPump::Look() {
     const TimePoint now = now_();
+    const auto sinceLook = now - lastLook_;
+    lastLook_ = now;
+    if (sinceLook < kFastLooks) {
+        stride_ = std::min(2 * stride_, kMaxStride);
+    } else if (sinceLook > kSlowLook) {
+        stride_ = 1;
+    }
+    untilLook_ = stride_;
     if (ran_ && now - last_ < kInterval) return;
     ProcessNow();
 }

@@ -13,12 +13,17 @@ public:
     using TimePoint = std::chrono::steady_clock::time_point;
     using Now = std::function<TimePoint()>;
 
-    static constexpr std::chrono::milliseconds kInterval{5};
+    static constexpr std::chrono::milliseconds kInterval{20};
 
     explicit EventPump(Now now = [] { return std::chrono::steady_clock::now(); });
 
     // Lets pending events run when kInterval has passed since they last ran; else returns.
-    void Yield();
+    // Engines yield up to tens of millions of times a second, so the clock is read only every
+    // so many calls while the calls come that fast.
+    void Yield() {
+        if (--untilLook_ > 0) return;
+        Look();
+    }
     // Lets pending events run now.
     void ProcessNow();
     // Replaces the clock; a test's clock can make every yield let events run.
@@ -30,8 +35,13 @@ public:
     bool Pumping() const { return depth_ > 0; }
 
 private:
+    void Look();
+
     Now now_;
     TimePoint last_{};
+    TimePoint lastLook_{};
+    int stride_ = 1;     // calls from one look at the clock to the next
+    int untilLook_ = 0;  // calls left until the next look
     bool ran_ = false;
     bool stopped_ = false;
     int depth_ = 0;
