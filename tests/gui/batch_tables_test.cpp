@@ -399,6 +399,10 @@ TEST_F(TableTest, FlexibleThicknessBatchInMetricUnits) {
                                     PadLeft(Format(eswlTonnes, "#,##0.000"), 10) +
                                     PadLeft(Out(4, 2), 10))
             << "row " << i;
+        // The single run's table: the same line, numbered 1.
+        const std::vector<std::string> single = SplitLines(state->PavementResults.ThicknessText);
+        ASSERT_EQ(single.size(), 3u);
+        EXPECT_EQ(single[2], "  1" + lines[2 + i].substr(3));
         EXPECT_EQ(comma[i], std::to_string(i + 1) + "," + name + "," +
                                 Whole(Parm(ui.RowGrossWeight)) + "," +
                                 Fixed(Number(Parm(ui.RowAnnualDepartures)), 0) + "," +
