@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "model/program_state.h"
 #include "ui/about_box.h"
 #include "ui/detail_window.h"
@@ -17,7 +20,15 @@ int main(int argc, char** argv) {
     auto state = std::make_unique<torvel::ProgramState>();
     torvel::QtDialogs dialogs;
     torvel::frmGear gear(*state, dialogs);
-    gear.SetEndProgram([] { QCoreApplication::exit(0); });
+    // Closed from a yield point, the program ends at once instead of finishing the command
+    // that yielded; otherwise the event loop ends.
+    gear.SetEndProgram([&gear] {
+        if (gear.Pump().Pumping()) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        QCoreApplication::exit(0);
+    });
     torvel::DetailWindow detail(*state, gear.window, gear,
                                 [&gear] { return gear.chkBatch.Checked(); });
     gear.SetDetailWindowOpener([&detail] { detail.ShowDetails(); });

@@ -76,7 +76,8 @@ Long MirroredCount(Array1<Double, 1, kH51MaxWheels>& list, Long count) {
     return count;
 }
 
-void BuildContour(H51EngineState& e) {
+// The points run once around the print, counter-clockwise, from (beta, 0) back to it.
+void BuildUnitContour(H51EngineState& e) {
     const Long nq = e.NQ;
     for (int m = 1; m <= e.NPT; ++m) {
         double q, acrossSign = 1, alongSign = 1;
@@ -95,20 +96,36 @@ void BuildContour(H51EngineState& e) {
         }
         const double u = ((q * q * q * (e.R - 1) + 1) * std::sin(q * e.Pi / 2)) / e.R;
         const double v = Sqrt(1 - u * u);
-        e.ContourAcross[m] = acrossSign * (v * e.Beta);
-        e.ContourAlong[m] = alongSign * (u * e.Alpha);
+        e.UnitAcross[m] = acrossSign * v;
+        e.UnitAlong[m] = alongSign * u;
+    }
+    e.UnitContourNQ = nq;
+    e.UnitContourR = e.R;
+    e.UnitContourPi = e.Pi;
+}
+
+void BuildContour(H51EngineState& e) {
+    if (e.UnitContourNQ != e.NQ || e.UnitContourR != e.R || e.UnitContourPi != e.Pi) {
+        BuildUnitContour(e);
+    }
+    for (int m = 1; m <= e.NPT; ++m) {
+        e.ContourAcross[m] = e.UnitAcross[m] * e.Beta;
+        e.ContourAlong[m] = e.UnitAlong[m] * e.Alpha;
     }
 }
 
 // The contour sum of one wheel: the chart units under its print.
 double WheelInfluence(const H51EngineState& e, const Placement& p, double xk, double yk) {
     const InfluenceTableData& table = e.InfluenceTable;
+    // The contour lists hold NPT points, checked when they were filled.
+    const double* across = e.ContourAcross.data();
+    const double* along = e.ContourAlong.data();
     double sp, tp;
     p.ToSlab(xk + e.Beta, yk, sp, tp);
     double sum = 0;
-    for (int m = 1; m <= e.NPT; ++m) {
+    for (int m = 0; m < e.NPT; ++m) {
         double sc, tc;
-        p.ToSlab(xk + e.ContourAcross[m], yk + e.ContourAlong[m], sc, tc);
+        p.ToSlab(xk + across[m], yk + along[m], sc, tc);
         const double sm = (sp + sc) / 2;
         double f1 = ChartValue(table, std::fabs(sm), tc);
         double f0 = ChartValue(table, std::fabs(sm), tp);

@@ -14,6 +14,22 @@ constexpr double kGoldenK2 = 0.61803399;
 // the stress is flat near its maximum, so a finer position changes nothing shown.
 constexpr double kMinSearchInterval = 0.001;  // [in]
 
+// RunH51 of H51Rec, or the stress of the same record run before in this evaluation.
+double CachedRunH51(ProgramState& state) {
+    NonstandardEdgeState& ns = state.EdgeStress.Nonstandard;
+    const H51Input& rec = state.H51Rec;
+    for (int i = 1; i <= ns.CachedRuns; ++i) {
+        if (ns.CachedRecord[i] == rec) return ns.CachedStress[i];
+    }
+    const double stress = RunH51(state.EdgeStress.Engine, rec);
+    const int slot = static_cast<int>(ns.NextCacheSlot);
+    ns.CachedRecord[slot] = rec;
+    ns.CachedStress[slot] = stress;
+    if (ns.CachedRuns < kNonstandardRunCacheSize) ++ns.CachedRuns;
+    ns.NextCacheSlot = slot % kNonstandardRunCacheSize + 1;
+    return stress;
+}
+
 // One H-51 run of a small layout around the reference wheel.
 double LayoutStress(ProgramState& state, double xna, double xnc, double sa, double sc, double load,
                     double delta) {
@@ -28,7 +44,7 @@ double LayoutStress(ProgramState& state, double xna, double xnc, double sa, doub
     rec.SB = 0;
     rec.SC = sc;
     rec.SD = 0;
-    return RunH51(state.EdgeStress.Engine, rec);
+    return CachedRunH51(state);
 }
 
 }  // namespace
@@ -132,6 +148,8 @@ double ComputeNonstandardEdgeStress(ProgramState& state) {
     }
     ns.WheelLoad =
         Div(Div(gear.PcntOnMainGears * gear.GrossWeight / 100, gear.NMainGears), gear.NTires);
+    ns.CachedRuns = 0;
+    ns.NextCacheSlot = 1;
 
     state.H51Rec.GAMMA = 0;
     ns.MaxStressAngle0 = FindMaxEdgeStressPosition(state, ns.YS[1], extentY, true);

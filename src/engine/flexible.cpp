@@ -9,6 +9,7 @@
 #include "engine/text_format.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
+#include "support/text_file.h"
 
 namespace torvel {
 
@@ -18,7 +19,6 @@ constexpr double kCmPerInch = 2.54;
 constexpr double kPsiPerMPa = 145.0377438;
 constexpr double kLbPerKg = 2.2046225;
 constexpr double kPi = 3.1415926535898;
-constexpr const char* kCrLf = "\r\n";
 
 // The standard wheel of the run, in inches and psi.
 struct StandardWheel {

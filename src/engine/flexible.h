@@ -3,8 +3,6 @@
 // for one subgrade, and the depth iteration.
 #pragma once
 
-#include <string>
-
 #include "engine/host.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
@@ -36,9 +34,5 @@ void NextDepthEstimate(DepthBracketRecord& bracket, Integer& flag, double cbrCom
 // refreshes the grids and rebuilds the flexible report. A stop request ends the run with the
 // rows done so far; a run-time error ends it with the "Unexpected Error" box.
 void ACNFlexComp(ProgramState& state, EngineHost& host, Dialogs& dialogs);
-
-// The flexible report with the given units line ("English Units" shows inches and psi, any
-// other line centimetres and kPa); WriteFlexibleReport passes the program's own line.
-void WriteFlexibleReport(ProgramState& state, EngineHost& host, const std::string& unitsLabel);
 
 }  // namespace torvel

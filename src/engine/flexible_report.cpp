@@ -1,18 +1,17 @@
 // The flexible detail report, built from the run record as the last flexible run left it.
 #include <string>
 
-#include "engine/flexible.h"
 #include "engine/reports.h"
 #include "engine/text_format.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
+#include "support/text_file.h"
 
 namespace torvel {
 
 namespace {
 
 constexpr double kLbPerKg = 2.2046225;
-constexpr const char* kCrLf = "\r\n";
 
 // A number right-justified to a width.
 std::string Field(int width, double value, const char* pattern) {
@@ -101,25 +100,11 @@ void WriteRowsPart(const FlexibleRunDataRecord& run, ReportText& out, int rows) 
     out.Line("");
 }
 
-// The units line kept with the external library file variables; until that record carries
-// it, every run is labelled as start-up and each aircraft load label it.
-template <typename Files>
-std::string UnitsLabelOf(const Files& files) {
-    if constexpr (requires { files.UnitsLabel; }) {
-        return files.UnitsLabel;
-    } else {
-        return "English Units";
-    }
-}
-
 }  // namespace
 
 void WriteFlexibleReport(ProgramState& state, EngineHost& host) {
-    WriteFlexibleReport(state, host, UnitsLabelOf(state.LibraryFiles));
-}
-
-void WriteFlexibleReport(ProgramState& state, EngineHost& host, const std::string& unitsLabel) {
     FlexibleRunDataRecord& run = state.FlexibleRunData;
+    const std::string& unitsLabel = state.LibraryFiles.UnitsLabel;
     ReportText out(run.OutputDetailsText);
     WriteGearPart(run, out, ScaleFor(unitsLabel), unitsLabel);
     WriteRowsPart(run, out, state.ComputationModes.ACNMode ? kSubgradeRows : 1);

@@ -1,5 +1,6 @@
 #include "library/external_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -20,9 +21,37 @@ int SkipDigits(const std::string& text, std::size_t& i) {
     return static_cast<int>(i - start);
 }
 
+// The power of ten of the first significant digit of a valid number text.
+long DecimalMagnitude(const std::string& text) {
+    std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    long magnitude = -1;
+    long position = 0;  // power of ten of the digit at i
+    std::size_t point = text.find('.');
+    const std::size_t exponent = text.find_first_of("eE");
+    const std::size_t end = exponent == std::string::npos ? text.size() : exponent;
+    if (point == std::string::npos || point > end) point = end;
+    position = static_cast<long>(point - i) - 1;
+    for (; i < end; ++i) {
+        if (text[i] == '.') continue;
+        if (text[i] != '0') {
+            magnitude = position;
+            break;
+        }
+        --position;
+    }
+    if (exponent == std::string::npos) return magnitude;
+    // Exponents far out of range only need their direction.
+    long exp = 0;
+    std::size_t k = exponent + 1;
+    const bool negative = text[k] == '-';
+    if (text[k] == '+' || text[k] == '-') ++k;
+    for (; k < text.size(); ++k) exp = std::min(exp * 10 + (text[k] - '0'), 100000L);
+    return magnitude + (negative ? -exp : exp);
+}
+
 }  // namespace
 
-bool ParseFileNumber(const std::string& text, double& value) {
+FileNumber ParseFileNumber(const std::string& text, double& value) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     const std::size_t mantissa = i;
@@ -31,21 +60,27 @@ bool ParseFileNumber(const std::string& text, double& value) {
         ++i;
         digits += SkipDigits(text, i);
     }
-    if (digits == 0) return false;
+    if (digits == 0) return FileNumber::NotANumber;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (SkipDigits(text, i) == 0) return false;
+        if (SkipDigits(text, i) == 0) return FileNumber::NotANumber;
     }
-    if (i != text.size()) return false;
+    if (i != text.size()) return FileNumber::NotANumber;
     // from_chars takes no "+" and is independent of the locale.
     const char* first = text.data() + mantissa;
     const char* last = text.data() + text.size();
     double parsed = 0;
     const auto result = std::from_chars(first, last, parsed, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(parsed)) return false;
-    value = mantissa > 0 && text[0] == '-' ? -parsed : parsed;
-    return true;
+    if (result.ec == std::errc::result_out_of_range) {
+        if (DecimalMagnitude(text) >= 0) return FileNumber::TooLarge;
+        parsed = 0;
+    } else if (result.ec != std::errc() || result.ptr != last) {
+        return FileNumber::NotANumber;
+    }
+    if (!(std::fabs(parsed) <= kLargestFileNumber)) return FileNumber::TooLarge;
+    value = text[0] == '-' ? -parsed : parsed;
+    return FileNumber::Valid;
 }
 
 void ExternalFieldReader::SkipBlanks() {
@@ -89,8 +124,15 @@ double ExternalFieldReader::ReadNumber() {
     if (AtLineEnd()) SkipLineEnd();
 
     double value = 0;
-    if (!ParseFileNumber(field, value)) RaiseError(kErrTypeMismatch);
-    return value;
+    switch (ParseFileNumber(field, value)) {
+        case FileNumber::Valid:
+            return value;
+        case FileNumber::TooLarge:
+            RaiseError(kErrOverflow);
+        case FileNumber::NotANumber:
+            break;
+    }
+    RaiseError(kErrTypeMismatch);
 }
 
 }  // namespace torvel

@@ -21,7 +21,8 @@ public:
     std::string ReadLine();
 
     // The next number field, "." the decimal point; 62 when the text ends before it, 13 when
-    // the field is not a number. The comma or line end that ends the field is consumed.
+    // the field is not a number, 6 beyond 1E+300 (the writer could not write it back). The
+    // comma or line end that ends the field is consumed.
     double ReadNumber();
 
 private:
@@ -35,8 +36,12 @@ private:
     std::size_t pos_ = 0;
 };
 
+inline constexpr double kLargestFileNumber = 1e300;
+
+enum class FileNumber { Valid, NotANumber, TooLarge };
+
 // text is a number as the file writes it: a sign, digits with one optional ".", an optional
-// exponent; read whatever the machine's locale.
-bool ParseFileNumber(const std::string& text, double& value);
+// exponent; read whatever the machine's locale. A value too small for a 64-bit float is 0.
+FileNumber ParseFileNumber(const std::string& text, double& value);
 
 }  // namespace torvel

@@ -1,6 +1,8 @@
 #include "library/external_file.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "library/external_fields.h"
 #include "support/numeric.h"
@@ -35,6 +37,26 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A 32-bit field. A value just above the largest float that still rounds to it is taken, so
+// that the largest float, written with 15 digits, reads back.
+Single ReadSingle(ExternalFieldReader& reader) {
+    const double x = reader.ReadNumber();
+    constexpr double kLargest = std::numeric_limits<Single>::max();
+    constexpr double kHalfStep = 0x1p103;  // half the gap below the largest float
+    if (std::fabs(x) > kLargest && std::fabs(x) < kLargest + kHalfStep) {
+        return x < 0 ? -std::numeric_limits<Single>::max() : std::numeric_limits<Single>::max();
+    }
+    return CSng(x);
+}
+
+// The contact-area rule divides by the main gears and the tire pressure. A value the file
+// writes as 0 ("0" and "0.000") counts as 0 already, or the rewritten file could not be read.
+void CheckDivisors(const ParsedAircraft& a) {
+    if (std::fabs(a.nMainGears) < 0.5f || std::fabs(a.tirePressure) < 0.0005f) {
+        RaiseError(kErrDivisionByZero);
+    }
+}
+
 Integer ReadTireCount(ExternalFieldReader& reader) {
     const Integer count = CInt(reader.ReadNumber());
     // A library entry has 24 tire slots.
@@ -46,19 +68,19 @@ ParsedAircraft ReadAircraft(ExternalFieldReader& reader, Layout layout, std::str
     ParsedAircraft a;
     if (layout == Layout::Format1) unitsLabel = reader.ReadLine();
     a.name = reader.ReadLine();
-    a.grossWeight = CSng(reader.ReadNumber());
-    a.nMainGears = CSng(reader.ReadNumber());
-    a.pcnt1 = CSng(reader.ReadNumber());
-    a.pcnt2 = layout == Layout::Format2 ? CSng(reader.ReadNumber()) : a.pcnt1;
+    a.grossWeight = ReadSingle(reader);
+    a.nMainGears = ReadSingle(reader);
+    a.pcnt1 = ReadSingle(reader);
+    a.pcnt2 = layout == Layout::Format2 ? ReadSingle(reader) : a.pcnt1;
     a.nTires = ReadTireCount(reader);
     for (int n = 1; n <= a.nTires; ++n) {
-        const Single first = CSng(reader.ReadNumber());
-        const Single second = CSng(reader.ReadNumber());
+        const Single first = ReadSingle(reader);
+        const Single second = ReadSingle(reader);
         const std::size_t i = static_cast<std::size_t>(n);
         a.tx[i] = layout == Layout::Format1 ? second : first;
         a.ty[i] = layout == Layout::Format1 ? first : second;
     }
-    a.tirePressure = CSng(reader.ReadNumber());
+    a.tirePressure = ReadSingle(reader);
     a.contactArea = reader.ReadNumber();
     a.xOrigin = reader.ReadNumber();
     a.xMax = reader.ReadNumber();
@@ -70,6 +92,7 @@ ParsedAircraft ReadAircraft(ExternalFieldReader& reader, Layout layout, std::str
 
     // An area below a tenth of what load and pressure give is replaced by that area; the
     // divisions fail on a zero count or pressure.
+    CheckDivisors(a);
     Double area = static_cast<Double>(a.grossWeight) * static_cast<Double>(a.pcnt1);
     area = Div(Div(Div(Div(area, 100.0), a.nMainGears), a.nTires), a.tirePressure);
     if (0.1 * area > a.contactArea) a.contactArea = area;

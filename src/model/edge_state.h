@@ -27,6 +27,8 @@ struct H51Input {
     Double SB = 0;     // across: neighbouring wheels of one group [in]
     Double SC = 0;     // along: facing wheels of neighbouring groups [in]
     Double SD = 0;     // along: neighbouring wheels of one group [in]
+
+    bool operator==(const H51Input&) const = default;
 };
 
 // The edge influence chart: 1..25 the s axis, 26..50 the t axis, then the grid row by row.
@@ -88,6 +90,11 @@ struct H51EngineState {
     Long NQ = 0, NPT = 0;                                   // contour points per quarter and in all
     Array1<Double, 1, kH51MaxContourPoints> ContourAlong;   // u * alpha, signed
     Array1<Double, 1, kH51MaxContourPoints> ContourAcross;  // v * beta, signed
+    // The contour of the unit print, signed u and v; kept while NQ, R and pi stay the same.
+    Long UnitContourNQ = 0;
+    Double UnitContourR = 0, UnitContourPi = 0;
+    Array1<Double, 1, kH51MaxContourPoints> UnitAlong;
+    Array1<Double, 1, kH51MaxContourPoints> UnitAcross;
 
     // Influence sums per wheel and angle, and per angle.
     Array2<Double, 1, kH51MaxWheels, 1, kH51ListSize> WheelSum;
@@ -95,6 +102,7 @@ struct H51EngineState {
 };
 
 inline constexpr int kNonstandardMaxWheels = 65;
+inline constexpr int kNonstandardRunCacheSize = 64;
 
 // Superposition of single wheels for gears that are not regular groups.
 struct NonstandardEdgeState {
@@ -105,6 +113,13 @@ struct NonstandardEdgeState {
     Double LastWheelStress = 0;                   // last contribution [psi]
     Double MaxStressAngle0 = 0;                   // [psi]
     Double MaxStressAngle90 = 0;                  // [psi]
+
+    // Stresses of the H-51 runs of the current evaluation, by input record, in a ring: the
+    // searches repeat many runs (the single wheel, the pairs into the slab) unchanged.
+    Array1<H51Input, 1, kNonstandardRunCacheSize> CachedRecord;
+    Array1<Double, 1, kNonstandardRunCacheSize> CachedStress;
+    Long CachedRuns = 0;  // entries in use
+    Long NextCacheSlot = 1;
 };
 
 struct EdgeStressState {

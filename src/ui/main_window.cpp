@@ -73,10 +73,13 @@ frmGear::frmGear(ProgramState& state, Dialogs& dialogs, std::unique_ptr<HelpDesk
       chkPCAThicknessDesign(fraOptions, "PCA Thick", 1200, 240, 1275, 375),
       chkPCAforGrossWeight(fraOptions, "PCA MGW", 1200, 600, 1215, 375),
       chkUnitsConversion(fraOptions, "Metric", 120, 600, 960, 375),
+      frmACN(state, window, *this, [this] { return chkBatch.Checked(); }),
+      frmAboutBox(window),
       state_(state),
       dialogs_(dialogs),
       helpDesktop_(helpDesktop ? std::move(helpDesktop) : MakeSystemHelpDesktop()),
-      help_(*helpDesktop_, dialogs) {
+      help_(*helpDesktop_, dialogs),
+      detailWindow_(frmACN) {
     const double tops[] = {240, 240, 720, 720, 240, 240, 240};
     const double lefts[] = {120, 960, 120, 960, 3120, 4440, 2280};
     const double widths[] = {735, 1215, 735, 855, 1215, 1455, 855};
@@ -181,11 +184,11 @@ void frmGear::cmdHelp_Click() {
 }
 
 void frmGear::cmdAbout_Click() {
-    if (openAbout_) openAbout_();
+    frmAboutBox.ShowAbout();
 }
 
 void frmGear::cmdOutputDetails_Click() {
-    if (openDetails_) openDetails_();
+    frmACN.ShowDetails();
 }
 
 // The window has closed: close the help, let what is pending run, then end the program with
@@ -219,12 +222,13 @@ void frmGear::ClearSelectedWheelLabels() {
     lblYSelected.SetCaption("");
 }
 
+// The detail window's text box; touching it loads the window, as it always did.
 std::string frmGear::OutputText() const {
-    return outputText_;
+    return detailWindow_.OutputText();
 }
 
 void frmGear::SetOutputText(const std::string& text) {
-    outputText_ = text;
+    frmACN.SetOutputText(text);
 }
 
 void frmGear::SetStressText(const std::string& text) {
@@ -232,7 +236,7 @@ void frmGear::SetStressText(const std::string& text) {
 }
 
 void frmGear::SelectDetailOption(int index) {
-    detailOption_ = index;
+    frmACN.SelectPavementType(index);
 }
 
 bool frmGear::PCAThicknessDesignChecked() const {
@@ -241,6 +245,10 @@ bool frmGear::PCAThicknessDesignChecked() const {
 
 bool frmGear::EdgeStressModeSelected() const {
     return optCalcMode.Value(5);
+}
+
+int frmGear::CurrentGroup() const {
+    return state_.Ui.CurrentGroup;
 }
 
 }  // namespace torvel

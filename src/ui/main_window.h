@@ -11,8 +11,10 @@
 #include "engine/host.h"
 #include "model/program_state.h"
 #include "platform/dialogs.h"
+#include "ui/about_box.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/picture_box.h"
+#include "ui/detail_window.h"
 #include "ui/qt/event_pump.h"
 #include "ui/qt/help.h"
 
@@ -68,13 +70,11 @@ public:
     void SelectDetailOption(int index) override;
     bool PCAThicknessDesignChecked() const override;
     bool EdgeStressModeSelected() const override;
+    int CurrentGroup() const override;
 
     // What ends the program once the window has unloaded (the application's event loop);
     // the other windows are closed before it runs.
     void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
-    // The windows that open from here (the detail window and the About box).
-    void SetDetailWindowOpener(std::function<void()> open) { openDetails_ = std::move(open); }
-    void SetAboutBoxOpener(std::function<void()> open) { openAbout_ = std::move(open); }
 
     // ---- Library browsing and commands, modes, parameter editors ----
     // (library_browsing.cpp, library_commands.cpp, evaluation/modes.cpp,
@@ -162,6 +162,10 @@ public:
     CheckBox chkPCAforGrossWeight;
     CheckBox chkUnitsConversion;
 
+    // The windows owned by this one.
+    DetailWindow frmACN;
+    AboutBox frmAboutBox;
+
 private:
     void SetUpControls();
     void ConnectHandlers();
@@ -176,11 +180,9 @@ private:
     EventPump pump_;
     std::unique_ptr<HelpDesktop> helpDesktop_;
     HelpSystem help_;
-    std::string outputText_;
-    int detailOption_ = 0;
+    // The detail window as the engines reach it, also from const calls.
+    DetailWindow& detailWindow_;
     std::function<void()> endProgram_;
-    std::function<void()> openDetails_;
-    std::function<void()> openAbout_;
 };
 
 }  // namespace torvel

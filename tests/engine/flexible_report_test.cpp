@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/flexible.h"
 #include "engine/reports.h"
 #include "support/runtime_error.h"
 
@@ -48,6 +47,11 @@ protected:
         state->PavementResults.FlexibleACNText = "old";
     }
 
+    void Write(const char* unitsLabel) {
+        state->LibraryFiles.UnitsLabel = unitsLabel;
+        WriteFlexibleReport(*state, host);
+    }
+
     static std::string Lines(std::initializer_list<const char*> lines) {
         std::string text;
         for (const char* line : lines) text += std::string(line) + "\r\n";
@@ -59,7 +63,7 @@ protected:
 };
 
 TEST_F(FlexibleReportTest, EnglishUnits) {
-    WriteFlexibleReport(*state, host, "English Units");
+    Write("English Units");
     const std::string expected = Lines({
         "Ground Flotation Program Results, English Units",
         "Dual Test",
@@ -104,7 +108,7 @@ TEST_F(FlexibleReportTest, EnglishUnits) {
 
 TEST_F(FlexibleReportTest, OtherUnitsShowCentimetresAndKilopascals) {
     state->ComputationModes.ACNMode = false;
-    WriteFlexibleReport(*state, host, "Metric Units");
+    Write("Metric Units");
     const std::string expected = Lines({
         "Ground Flotation Program Results, Metric Units",
         "Dual Test",
@@ -139,7 +143,7 @@ TEST_F(FlexibleReportTest, OtherUnitsShowCentimetresAndKilopascals) {
 }
 
 TEST_F(FlexibleReportTest, LabelIsComparedExactly) {
-    WriteFlexibleReport(*state, host, "english units");
+    Write("english units");
     EXPECT_NE(state->PavementResults.FlexibleACNText.find("\r\n -43.18  43.18\r\n"),
               std::string::npos);
 }
@@ -152,7 +156,7 @@ TEST_F(FlexibleReportTest, TwentyFourWheelsMakeWideLines) {
         r.FlexWheelRadius[i] = 8.7;
         r.FlexWheelPressureKPa[i] = 1378.95;
     }
-    WriteFlexibleReport(*state, host, "English Units");
+    Write("English Units");
     const std::string& text = state->PavementResults.FlexibleACNText;
     int wide = 0;
     for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
@@ -164,7 +168,7 @@ TEST_F(FlexibleReportTest, TwentyFourWheelsMakeWideLines) {
 
 TEST_F(FlexibleReportTest, FailureKeepsThePreviousText) {
     state->FlexibleRunData.FlexNMainGears = 0;  // the tire load divides by zero
-    EXPECT_THROW(WriteFlexibleReport(*state, host, "English Units"), RuntimeError);
+    EXPECT_THROW(Write("English Units"), RuntimeError);
     EXPECT_EQ(state->PavementResults.FlexibleACNText, "old");
     const std::string& partial = state->FlexibleRunData.OutputDetailsText;
     const std::string lastLine = "Number of Main Gears =     0\r\n";

@@ -200,19 +200,43 @@ TEST_F(MainLayoutTest, HelpOpensTheGuideBesideTheHelpFile) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(MainLayoutTest, ExitClosesTheHelpTheOtherWindowsAndEndsTheProgram) {
+TEST_F(MainLayoutTest, DetailsAndAboutOpenTheirWindowsAndExitClosesEverything) {
     int ends = 0;
     gear.SetEndProgram([&] { ++ends; });
-    Window other(Window::Border::Sizable, &gear.window);
     gear.window.Show();
-    other.Show();
+    gear.cmdOutputDetails.Press();
+    gear.cmdAbout.Press();
     QApplication::processEvents();
+    EXPECT_TRUE(gear.frmACN.Visible());
+    EXPECT_TRUE(gear.frmAboutBox.Visible());
     gear.cmdExit.Press();
     EXPECT_FALSE(gear.window.Visible());
-    EXPECT_FALSE(other.Visible());
+    EXPECT_FALSE(gear.frmACN.Visible());
+    EXPECT_FALSE(gear.frmAboutBox.Visible());
     EXPECT_EQ(log->closes, 1);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(gear.Pump().Stopped());
+}
+
+TEST_F(MainLayoutTest, EnginesReachTheDetailTextTheStressBoxAndTheBoxesTheyRead) {
+    EngineHost& host = gear;
+    host.SetOutputText("ACN report\r\n");
+    EXPECT_EQ(gear.frmACN.txtOutput.Text(), "ACN report\r\n");
+    EXPECT_EQ(host.OutputText(), "ACN report\r\n");
+    host.SelectDetailOption(1);
+    EXPECT_EQ(gear.frmACN.optPavementType.Chosen(), 1);
+    host.SetStressText("412.3");
+    EXPECT_EQ(gear.txtStress.Text(), "412.3");
+    gear.chkPCAThicknessDesign.SetValue(1);
+    EXPECT_TRUE(host.PCAThicknessDesignChecked());
+    gear.chkPCAThicknessDesign.SetValue(0);
+    EXPECT_FALSE(host.PCAThicknessDesignChecked());
+    EXPECT_FALSE(host.EdgeStressModeSelected());
+    gear.optCalcMode.Choose(5);
+    EXPECT_TRUE(host.EdgeStressModeSelected());
+    gear.lblXSelected.SetCaption("X Sel. = 1.00 in");
+    host.ClearSelectedWheelLabels();
+    EXPECT_EQ(gear.lblXSelected.Caption(), "");
 }
 
 // A picture of the main window with a gear plotted and results in the grids.

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include "common/scripted_dialogs.h"
@@ -128,6 +130,56 @@ TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlacesWithTheirCaptions) {
     EXPECT_EQ(gear->window.BackColor(), kGrey);
 }
 
+// Liberation Sans at the classic sizes: every caption fits inside its control, buttons on at
+// most as many lines as their height holds.
+TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
+    const auto shown = [](const std::string& caption) {
+        return QString::fromStdString(ShownCaption(caption));
+    };
+    std::vector<std::pair<const Control*, std::string>> oneLine;
+    for (int i = 0; i < gear->optCalcMode.Count(); ++i) {
+        oneLine.emplace_back(&gear->optCalcMode[i], gear->optCalcMode[i].Caption());
+    }
+    for (const CheckBox* box : {&gear->chkBatch, &gear->chkPCAThicknessDesign,
+                                &gear->chkPCAforGrossWeight, &gear->chkUnitsConversion}) {
+        oneLine.emplace_back(box, box->Caption());
+    }
+    for (const auto& [control, caption] : oneLine) {
+        QWidget* widget = control->Widget();
+        const QStyle* style = widget->style();
+        const bool radio = dynamic_cast<const OptionButton*>(control) != nullptr;
+        const int indicator = radio ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                                    : style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        const int text = widget->fontMetrics().horizontalAdvance(shown(caption));
+        EXPECT_LE(indicator + text, widget->width()) << caption;
+    }
+    for (const Label* label : {&gear->lblACGroup, &gear->lblLibAircraft, &gear->lblCriticalAircraft,
+                               &gear->lblEvaluationThickness, &gear->lblStress}) {
+        const int text = label->Widget()->fontMetrics().horizontalAdvance(shown(label->Caption()));
+        EXPECT_LE(text + 2, label->Widget()->width()) << label->Caption();
+    }
+    for (const Frame* frame :
+         {&gear->fraCompMode, &gear->fraPCNBatchMode, &gear->fraEditWheels,
+          &gear->fraLibraryFunctions, &gear->fraMiscellaneousFunctions, &gear->fraOptions}) {
+        const int text = frame->Widget()->fontMetrics().horizontalAdvance(shown(frame->Caption()));
+        EXPECT_LE(text + 16, frame->Widget()->width()) << frame->Caption();
+    }
+    for (const CommandButton* button :
+         {&gear->cmdFlexibleCompute, &gear->cmdRigidCompute, &gear->btnLESS, &gear->btnPCN_flexible,
+          &gear->btnPCN_rigid, &gear->btnMORE, &gear->cmdAddWheel, &gear->cmdRemoveWheel,
+          &gear->cmdSelectWheel, &gear->cmdMoveWheel, &gear->cmdLoadACfromLibrary,
+          &gear->cmdSaveACinLibrary, &gear->cmdAddACtoLibrary, &gear->cmdRemoveACfromLibrary,
+          &gear->cmdOpenAircraftWindow, &gear->cmdOutputDetails, &gear->cmdExit, &gear->cmdHelp,
+          &gear->cmdAbout}) {
+        const QRect area = button->Widget()->rect().adjusted(3, 2, -3, -2);
+        const QRect needed = button->Widget()->fontMetrics().boundingRect(
+            area, Qt::AlignCenter | Qt::TextWordWrap, shown(button->Caption()));
+        EXPECT_TRUE(area.contains(needed)) << button->Caption();
+    }
+}
+
 TEST_F(MainWindowTest, LoadShowsTheShortBatchPanelInThePlaceOfTheModePanel) {
     EXPECT_EQ(state->Ui.TitlePrefix, "TORVEL 3.0, Jan. 20, 2011 - ");
     EXPECT_FALSE(gear->fraCompMode.Visible());
@@ -224,6 +276,24 @@ TEST_F(MainWindowTest, GrossWeightAndPressuresInBothUnitSystems) {
     gear->chkUnitsConversion.SetValue(0);
     EXPECT_EQ(Parm(0), "775,000");
     EXPECT_EQ(Out(0, 4), "k, lbs/in^3");
+}
+
+TEST_F(MainWindowTest, ColumnWidthsComeFromFixedSamplesInWholeTwips) {
+    SetMode(true);
+    std::vector<double> english;
+    for (int c = 0; c < 7; ++c) english.push_back(gear->grdOutput.ColWidth(c));
+    gear->chkUnitsConversion.SetValue(1);
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_DOUBLE_EQ(gear->grdOutput.ColWidth(c), english[c]) << c;  // whatever the units
+        EXPECT_DOUBLE_EQ(english[c], std::round(english[c])) << c;
+    }
+    // The thickness and ACN columns of both pavements share their samples.
+    EXPECT_DOUBLE_EQ(english[2], english[5]);
+    EXPECT_DOUBLE_EQ(english[3], english[6]);
+    EXPECT_GT(english[1], english[0]);  // "CBR" x 1.6 against "SG" x 1.5
+    const Grid& out = gear->grdOutput;
+    EXPECT_DOUBLE_EQ(out.Width(), out.ColPos(6) + out.ColWidth(6) + 6 * 15);
+    EXPECT_DOUBLE_EQ(out.Height(), out.RowPos(4) + out.RowHeight(4) + 6 * 15);
 }
 
 TEST_F(MainWindowTest, EvaluationThicknessShowsAsPlainNumber) {

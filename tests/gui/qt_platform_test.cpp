@@ -158,9 +158,15 @@ TEST(EventPumpTest, RunsEventsAtMostOnceAnIntervalAndNeverAfterStop) {
     now += milliseconds(1);
     pump.Yield();
     EXPECT_EQ(delivered, 2);
-    post();
+    bool pumpingInside = false;
+    QTimer::singleShot(0, [&] {
+        ++delivered;
+        pumpingInside = pump.Pumping();
+    });
     pump.ProcessNow();
     EXPECT_EQ(delivered, 3);
+    EXPECT_TRUE(pumpingInside);
+    EXPECT_FALSE(pump.Pumping());
     post();
     pump.Stop();
     now += seconds(1);

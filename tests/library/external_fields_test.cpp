@@ -15,6 +15,10 @@ struct FieldCase {
     int endError;                 // error of the next read: 62 at the end, 13 not a number
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class FieldReader : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(FieldReader, ReadsNumbersUpToTheExpectedError) {
@@ -36,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldReader,
                                            FieldCase{"", {}, 62}, FieldCase{"   \r\n  \n", {}, 62},
                                            FieldCase{"1,,2", {1}, 13}, FieldCase{",2", {}, 13},
                                            FieldCase{"7 abc", {7}, 13}, FieldCase{"1.2.3", {}, 13},
-                                           FieldCase{"1e", {}, 13}, FieldCase{"1e999", {}, 13},
+                                           FieldCase{"1e", {}, 13}, FieldCase{"1e999", {}, 6},
+                                           FieldCase{"-1e300 1e301", {-1e300}, 6},
+                                           FieldCase{"1e-999 -0.0e-5000", {0, 0}, 62},
                                            FieldCase{"nan inf", {}, 13}, FieldCase{"0x10", {}, 13},
                                            FieldCase{"1,5", {1, 5}, 62}));
 

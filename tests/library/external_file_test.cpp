@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -383,16 +384,19 @@ TEST_P(ExternalReadErrors, AreReportedAndKeepTheAircraftBefore) {
     EXPECT_EQ(FileText(), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ExternalReadErrors,
-                         ::testing::Values(ReadErrorCase{"TwentyFiveTires", 4, "25", 9},
-                                           ReadErrorCase{"NegativeTireCount", 4, "-1", 9},
-                                           ReadErrorCase{"ZeroTirePressure", 9, "0", 11},
-                                           ReadErrorCase{"ZeroMainGears", 2, "0", 11},
-                                           ReadErrorCase{"WordForAWeight", 1, "heavy", 13},
-                                           ReadErrorCase{"EmptyFieldBetweenCommas", 3, "95,,95",
-                                                         13},
-                                           ReadErrorCase{"WeightBeyondA32BitFloat", 1, "1E39", 6}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ExternalReadErrors,
+    ::testing::Values(ReadErrorCase{"TwentyFiveTires", 4, "25", 9},
+                      ReadErrorCase{"NegativeTireCount", 4, "-1", 9},
+                      ReadErrorCase{"ZeroTirePressure", 9, "0", 11},
+                      ReadErrorCase{"ZeroMainGears", 2, "0", 11},
+                      // Written back as "0" and "0.000", so zero already.
+                      ReadErrorCase{"MainGearsBelowOneHalf", 2, "0.4", 11},
+                      ReadErrorCase{"TirePressureBelowTheWrittenPrecision", 9, "0.0004", 11},
+                      ReadErrorCase{"WordForAWeight", 1, "heavy", 13},
+                      ReadErrorCase{"EmptyFieldBetweenCommas", 3, "95,,95", 13},
+                      ReadErrorCase{"WeightBeyondA32BitFloat", 1, "1E39", 6}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct LineEndCase {
     const char* label;
@@ -450,6 +454,21 @@ TEST_F(ExternalFile, LongNumbersKeepABlankBeforeThemAndReadBack) {
     EXPECT_EQ(Lib().LibXGridOrigin[207], 0);
     EXPECT_EQ(Lib().LibXGridMax[207], 1e11);
     EXPECT_EQ(Lib().LibXGridPoints[207], 5);
+}
+
+// The largest 32-bit float is written with 15 digits, a little above it, and must read back.
+TEST_F(ExternalFile, ExtremeValuesReadBackAfterTheRewrite) {
+    std::vector<std::string> aircraft = Aircraft("Extreme");
+    aircraft[1] = "3.4028234663852886e38";
+    aircraft[12] = "-1e300 1e300 0";
+    WriteFile(Format2File({aircraft}));
+    ASSERT_EQ(Read(), ExternalReadOutcome::Complete);
+    EXPECT_EQ(Lib().LibGrossWeight[207], std::numeric_limits<float>::max());
+    const std::string rewritten = FileText();
+    PrepareGroup(207);
+    ASSERT_EQ(Read(), ExternalReadOutcome::Complete);
+    EXPECT_EQ(Lib().LibGrossWeight[207], std::numeric_limits<float>::max());
+    EXPECT_EQ(FileText(), rewritten);
 }
 
 TEST_F(ExternalFile, ListEditorReadsIntoItsBlockWithoutRewriting) {

@@ -16,7 +16,9 @@ void EventPump::ProcessNow() {
     if (stopped_) return;
     ran_ = true;
     last_ = now_();
+    ++depth_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --depth_;
 }
 
 }  // namespace torvel

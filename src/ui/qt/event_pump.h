@@ -24,12 +24,15 @@ public:
     // From now on nothing runs: the program is ending.
     void Stop() { stopped_ = true; }
     bool Stopped() const { return stopped_; }
+    // True while events run from a yield point: a handler running now interrupts a command.
+    bool Pumping() const { return depth_ > 0; }
 
 private:
     Now now_;
     TimePoint last_{};
     bool ran_ = false;
     bool stopped_ = false;
+    int depth_ = 0;
 };
 
 }  // namespace torvel
