@@ -1,6 +1,5 @@
-// The program's entry point: the Qt application and the main window.
+// The program's entry point: the Qt application, the windows, the start-up, the event loop.
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "model/program_state.h"
 #include "ui/main_window.h"
 #include "ui/qt/qt_dialogs.h"
+#include "ui/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -28,26 +28,12 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(0);
     });
 
-    // Until the full start-up sequence: ACN mode, English units, the grids laid out, the
-    // window at its design size in the middle of the screen.
-    state->ComputationModes.ACNMode = true;
-    state->ComputationModes.TirePressureInput = true;
-    gear.chkUnitsConversion_Click();
-    const QString folder = QCoreApplication::applicationDirPath() + "/";
-    QDir::setCurrent(folder);
-    state->Ui.HelpFilePath = (folder + "TORVEL.chm").toStdString();
-    gear.window.SetCaption(state->Ui.TitlePrefix);
-    state->Ui.ScreenScale = 1.0;
-    gear.RecordMainWindowLayout();
-    gear.SetUpParmsAndOutputGrids();
+    torvel::StartupPlace place;
+    place.programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        gear.window.SetLeft(torvel::PixelsToTwipsX(area.x()) +
-                            (torvel::PixelsToTwipsX(area.width()) - gear.window.Width()) / 2);
-        gear.window.SetTop(torvel::PixelsToTwipsY(area.y()) +
-                           (torvel::PixelsToTwipsY(area.height()) - gear.window.Height()) / 2);
+        place.screenWidthPixels = screen->geometry().width();
+        place.screenHeightPixels = screen->geometry().height();
     }
-    state->Ui.MainWindowReady = true;
-    gear.window.Show();
+    torvel::Main(*state, gear, gear.frmACN, place);
     return QApplication::exec();
 }

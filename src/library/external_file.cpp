@@ -201,10 +201,6 @@ ExternalReadOutcome ReadAircraftList(ProgramState& state, Dialogs& dialogs,
 
 }  // namespace
 
-std::string ExternalLibraryFilePath(const LibraryFilesState& files) {
-    return files.ExternalAircraftFolder + files.ExternalAircraftFileName + ".Ext";
-}
-
 ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n) {
     LibraryFilesState& files = state.LibraryFiles;
     const std::string path = ExternalLibraryFilePath(files);

@@ -27,8 +27,11 @@ enum class ExternalReadOutcome {
     Failed,     // a read error, reported
 };
 
-// ExternalAircraftFolder & ExternalAircraftFileName & ".Ext".
+// ExternalAircraftFolder & ExternalAircraftFileName & ".Ext". Where no file of that exact
+// name exists but one whose extension differs only in letter case does (".ext", ".EXT"),
+// that file: a library chosen as "name.ext" is read and written in place.
 std::string ExternalLibraryFilePath(const LibraryFilesState& files);
+std::string ExternalLibraryFilePath(const std::string& folder, const std::string& name);
 
 // Appends the file's aircraft after slot n; n ends at the last aircraft read completely. At
 // the end of the file LibraryCount := n, and with the list editor closed the file is rewritten

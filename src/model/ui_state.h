@@ -45,9 +45,6 @@ struct UiState {
     std::string TitlePrefix;   // caption prefix of the main window
     std::string HelpFilePath;  // the help file
 
-    // The group the aircraft list shows (1-based).
-    Integer CurrentGroup = 0;
-
     // The footprint picture leaves out the ACN graph (a double click on it toggles this).
     bool HideACNGraph = false;
 
@@ -59,6 +56,14 @@ struct UiState {
     Integer SelectedWheel = 0;
     Double SelectedWheelX = 0;
     Double SelectedWheelY = 0;
+
+    // The library lists: the group shown (1-based) and its group-list row, the aircraft-list
+    // row of the current aircraft, and the state of the save prompt (0 none in progress, 6
+    // answered Yes or No, 2 answered Cancel), which tells a user's click from a reselection.
+    Integer CurrentGroup = 0;
+    Integer ACGroupListIndex = 0;
+    Integer LibFileListIndex = 0;
+    Integer SavePromptAnswer = 0;
 };
 
 }  // namespace torvel

@@ -142,6 +142,7 @@ void frmGear::ConnectHandlers() {
     cmdOutputDetails.OnClick([this] { cmdOutputDetails_Click(); });
     chkUnitsConversion.OnClick([this] { chkUnitsConversion_Click(); });
     picGear.OnDblClick([this] { PicGearDblClick(state_, picGear, *this); });
+    ConnectBrowsingHandlers();
 }
 
 // The load handler: caption prefix, the picture kept between repaints, the read-outs on the

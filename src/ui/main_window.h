@@ -75,6 +75,30 @@ public:
     // the other windows are closed before it runs.
     void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
+    // ---- Library browsing and commands, modes, parameter editors ----
+    // (library_browsing.cpp, library_commands.cpp, evaluation/modes.cpp,
+    // parameter_editors.cpp)
+    void lstACGroup_Click();
+    void lstLibFile_Click();
+    void lstLibFile_MouseDown(int button, int shift, double x, double y);
+    void AskSaveChangedGear();
+    void Form_QueryUnload(bool& cancel);
+    void cmdLoadACfromLibrary_Click();
+    void cmdSaveACinLibrary_Click();
+    void cmdAddACtoLibrary_Click();
+    void cmdRemoveACfromLibrary_Click();
+    // The caption: the prefix and as much of the external library file's path as fits.
+    void SetMainWindowCaption();
+    void optCalcMode_Click(int index);
+    void btnLESS_Click();
+    void btnMORE_Click();
+    void grdParms_Click();
+    void grdOutput_Click();
+    void txtEvaluationThickness_Click();
+    // Wires the handlers above to their controls (once, from the constructor).
+    void ConnectBrowsingHandlers();
+    // ---- end of library browsing, modes and editors ----
+
     EventPump& Pump() { return pump_; }
     ProgramState& State() { return state_; }
     Dialogs& DialogsUsed() { return dialogs_; }
