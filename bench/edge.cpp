@@ -56,8 +56,8 @@ void Design(benchmark::State& bench, const Wheels& wheels, const std::string& le
             double grossWeight, double pressure, bool standard) {
     torvel::NullEngineHost host;
     host.pcaThickness = false;
-    host.currentGroup = 1;
     auto state = Gear(wheels, letter, grossWeight, pressure, standard);
+    state->Ui.CurrentGroup = 1;
     for (auto _ : bench) {
         torvel::DesignEdgeThickness(*state, host);
         benchmark::DoNotOptimize(state->PavementResults.RigidThicknessResult[1]);

@@ -6,8 +6,6 @@
 #include <cstdlib>
 
 #include "model/program_state.h"
-#include "ui/about_box.h"
-#include "ui/detail_window.h"
 #include "ui/main_window.h"
 #include "ui/qt/qt_dialogs.h"
 #include "ui/startup.h"
@@ -29,11 +27,6 @@ int main(int argc, char** argv) {
         }
         QCoreApplication::exit(0);
     });
-    torvel::DetailWindow detail(*state, gear.window, gear,
-                                [&gear] { return gear.chkBatch.Checked(); });
-    gear.SetDetailWindowOpener([&detail] { detail.ShowDetails(); });
-    torvel::AboutBox about(gear.window);
-    gear.SetAboutBoxOpener([&about] { about.ShowAbout(); });
 
     torvel::StartupPlace place;
     place.programFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
@@ -41,6 +34,6 @@ int main(int argc, char** argv) {
         place.screenWidthPixels = screen->geometry().width();
         place.screenHeightPixels = screen->geometry().height();
     }
-    torvel::Main(*state, gear, detail, place);
+    torvel::Main(*state, gear, gear.frmACN, place);
     return QApplication::exec();
 }

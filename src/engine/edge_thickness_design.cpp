@@ -21,7 +21,7 @@ double EdgeStressOf(ProgramState& state, double thickness) {
 }  // namespace
 
 void DesignEdgeThickness(ProgramState& state, EngineHost& host) {
-    ClassifyEdgeGear(state, host.CurrentGroup());
+    ClassifyEdgeGear(state, state.Ui.CurrentGroup);
     EdgeStressState& d = state.EdgeStress;
     const EvaluationParametersRecord& ep = state.EvaluationParameters;
     if (ep.SubgradeK <= 0) return;

@@ -37,8 +37,6 @@ public:
     virtual bool PCAThicknessDesignChecked() const = 0;
     // The option "Edge Stress" of the mode group (optCalcMode(5)).
     virtual bool EdgeStressModeSelected() const = 0;
-    // The group the aircraft list shows (CurrentGroup, 1-based).
-    virtual int CurrentGroup() const = 0;
 };
 
 // Does nothing; keeps the texts it is given and answers the check boxes from its fields, so
@@ -57,14 +55,12 @@ public:
     void SelectDetailOption(int index) override { detailOption = index; }
     bool PCAThicknessDesignChecked() const override { return pcaThickness; }
     bool EdgeStressModeSelected() const override { return edgeStressMode; }
-    int CurrentGroup() const override { return currentGroup; }
 
     std::string outputText;
     std::string stressText;
     int detailOption = -1;
     bool pcaThickness = true;
     bool edgeStressMode = false;
-    int currentGroup = 0;
 };
 
 }  // namespace torvel

@@ -45,9 +45,6 @@ struct UiState {
     std::string TitlePrefix;   // caption prefix of the main window
     std::string HelpFilePath;  // the help file
 
-    // The group the aircraft list shows (1-based).
-    Integer CurrentGroup = 0;
-
     // The footprint picture leaves out the ACN graph (a double click on it toggles this).
     bool HideACNGraph = false;
 

@@ -247,8 +247,5 @@ bool frmGear::EdgeStressModeSelected() const {
     return optCalcMode.Value(5);
 }
 
-int frmGear::CurrentGroup() const {
-    return state_.Ui.CurrentGroup;
-}
 
 }  // namespace torvel

@@ -70,7 +70,6 @@ public:
     void SelectDetailOption(int index) override;
     bool PCAThicknessDesignChecked() const override;
     bool EdgeStressModeSelected() const override;
-    int CurrentGroup() const override;
 
     // What ends the program once the window has unloaded (the application's event loop);
     // the other windows are closed before it runs.

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,9 @@ struct ClassCase {
     std::optional<float> b = std::nullopt;
     std::optional<std::vector<float>> tx234 = std::nullopt;
 };
+void PrintTo(const ClassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClassifyTest : public ::testing::TestWithParam<ClassCase> {};
 
@@ -160,6 +164,19 @@ TEST(ClassifyEdgeGear, TheRewrittenEntryIsWhatLaterRunsCompareWith) {
     ClassifyEdgeGear(*state, kBuiltInGroup);
     EXPECT_TRUE(state->GearModified);
     EXPECT_TRUE(state->EdgeStress.UseH51);
+}
+
+TEST(ClassifyEdgeGear, FourAbreastIsAYGearOfSpacings20And30) {
+    auto state = Loaded(kAbreast, "", 1);
+    state->CurrentGear.PcntOnMainGears = 100;
+    state->CurrentGear.NMainGears = 1;
+    ClassifyEdgeGear(*state, kExternalGroup);
+    H51Input rec;
+    FillH51Input(*state, 12, state->EdgeStress.UseH51, rec);
+    EXPECT_EQ(rec.XNA, 2);
+    EXPECT_EQ(rec.XNB, 2);
+    EXPECT_EQ(rec.SA, 20);
+    EXPECT_EQ(rec.SB, 30);
 }
 
 struct FillCase {

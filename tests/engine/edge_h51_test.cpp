@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,9 @@ struct LayoutCase {
     H51Input rec;
     std::vector<std::pair<double, double>> wheels;  // across, along [in], in list order
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class H51LayoutTest : public H51Test, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -120,6 +124,9 @@ struct StressCase {
     H51Input rec;
     double expected;
 };
+void PrintTo(const StressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 H51Input Placed(H51Input rec, Long ngamma, double gamma, double deltaInL) {
     rec.NGAMMA = ngamma;
@@ -132,7 +139,7 @@ class H51CellStressTest : public H51Test, public ::testing::WithParamInterface<S
 
 TEST_P(H51CellStressTest, MatchesConstantInfluenceOfTheCells) {
     const StressCase& c = GetParam();
-    EXPECT_NEAR(Run(c.rec), c.expected, 0.003 * c.expected);
+    EXPECT_NEAR(Run(c.rec), c.expected, 0.003 * std::abs(c.expected));
 }
 
 // Prints of 10 in^2 at h = 12, k = 100: alpha = 0.0468, beta = 0.0281 (units of l). With the
@@ -155,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         // ...and 0.1 l along the edge at 0 degrees.
         StressCase{"DualAt0", Placed(Layout(2, 1, 1, 1, 0.1 * kL12, 0, 0, 0), 1, 0, 0.15),
                    CellStress(kCellS01T0 + kCellS02T0)},
+        // Centred on s = 8: the points from 8 on count as 0, so only the left half of the
+        // contour adds up, -2 alpha down the flat row band G = 197 t: N = -394 A / l.
+        StressCase{"AcrossTheEndOfTheChart", Placed(SingleWheel(), 1, 0, 8),
+                   -6 * 100 * 394 * std::sqrt(kR * 10 / kPi) * kL12 / 10000 / 144},
         // Both angles: the larger, here the 90 degree stress.
         StressCase{"DualBothAngles", Placed(Layout(2, 1, 1, 1, 0.1 * kL12, 0, 0, 0), 2, 0, 0.15),
                    CellStress(kCellS01T0 + kCellS01T1)}),
@@ -188,6 +199,9 @@ struct FailureCase {
     H51Input rec;
     int number;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 H51Input With(H51Input rec, double H51Input::*field, double value) {
     rec.*field = value;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct WheelCase {
     double dyInL, dxInL;  // lateral and longitudinal distance from the reference wheel
     double cell;          // the cell the wheel's print lies in
 };
+void PrintTo(const WheelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WheelContributionTest : public ::testing::TestWithParam<WheelCase> {};
 

@@ -22,6 +22,7 @@ using Wheels = std::vector<std::pair<float, float>>;  // longitudinal, lateral [
 std::unique_ptr<ProgramState> Aircraft(const Wheels& wheels, const std::string& letter,
                                        double grossWeight, Integer symmetry = 1) {
     auto state = std::make_unique<ProgramState>();
+    state->Ui.CurrentGroup = kGroup;
     AircraftLibraryRecord& lib = state->AircraftLibrary;
     lib.GroupName[kGroup] = "Generic";
     lib.LibGearLetter[kSlot] = letter;
@@ -56,7 +57,6 @@ std::unique_ptr<ProgramState> SingleWheel(double grossWeight) {
 
 class EdgeDesignTest : public ::testing::Test {
 protected:
-    void SetUp() override { host.currentGroup = kGroup; }
     double StressAt(ProgramState& state, double thickness) {
         return ComputeEdgeStressAtThickness(state, thickness, state.EdgeStress.UseH51);
     }
