@@ -143,6 +143,7 @@ void frmGear::ConnectHandlers() {
     chkUnitsConversion.OnClick([this] { chkUnitsConversion_Click(); });
     picGear.OnDblClick([this] { PicGearDblClick(state_, picGear, *this); });
     ConnectBrowsingHandlers();
+    ConnectComputeCommands();
 }
 
 // The load handler: caption prefix, the picture kept between repaints, the read-outs on the

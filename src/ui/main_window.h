@@ -103,6 +103,21 @@ public:
     ProgramState& State() { return state_; }
     Dialogs& DialogsUsed() { return dialogs_; }
 
+    // Compute drivers, ACN tables, thickness design tables and the compute dispatch
+    // (src/evaluation/compute_drivers.cpp, batch_tables.cpp, dispatch.cpp).
+    void FlexibleACN();
+    void RigidACN();
+    void TabulateFlexibleACN();
+    void TabulateRigidACN();
+    void TabulateFlexibleThickness();
+    void TabulateRigidThickness();
+    void cmdFlexibleCompute_Click();
+    void cmdRigidCompute_Click();
+    void btnPCN_flexible_Click();
+    void btnPCN_rigid_Click();
+    // Gives the four compute commands their handlers.
+    void ConnectComputeCommands();
+
     Window window;
 
     Label lblACGroup;

@@ -21,6 +21,8 @@ public:
     void Yield();
     // Lets pending events run now.
     void ProcessNow();
+    // Replaces the clock; a test's clock can make every yield let events run.
+    void SetClock(Now now) { now_ = std::move(now); }
     // From now on nothing runs: the program is ending.
     void Stop() { stopped_ = true; }
     bool Stopped() const { return stopped_; }
