@@ -26,6 +26,10 @@ std::string LibraryDumpText(const AircraftLibraryRecord& library);
 // skipped (nothing reads it back) and any older dump is removed; returns false then.
 bool WriteLibraryDump(ProgramState& state);
 
+// Copies the evaluation data of slot from into slot to (the external group's slots shift with
+// it when an aircraft is inserted or removed).
+void CopyLibrarySlot(AircraftLibraryRecord& library, int from, int to);
+
 // Copies slot index into the current gear (tire TX to WheelY, TY to WheelX). In ACN mode it
 // sets Coverages to 10000, in the other modes it loads the annual departures.
 void LoadCurrentGearFromLibrary(ProgramState& state, Integer index);

@@ -17,28 +17,6 @@ bool FitsLibraryEntry(ProgramState& state, Dialogs& dialogs, const std::string& 
     return false;
 }
 
-void CopySlot(AircraftLibraryRecord& lib, int from, int to) {
-    lib.LibACName[to] = lib.LibACName[from];
-    lib.LibGrossWeight[to] = lib.LibGrossWeight[from];
-    lib.LibNMainGears[to] = lib.LibNMainGears[from];
-    lib.LibPcntOnMainGears(to, 1) = lib.LibPcntOnMainGears(from, 1);
-    lib.LibPcntOnMainGears(to, 2) = lib.LibPcntOnMainGears(from, 2);
-    lib.LibNTires[to] = lib.LibNTires[from];
-    lib.LibContactArea[to] = lib.LibContactArea[from];
-    for (int n = 1; n <= lib.LibNTires[from]; ++n) {
-        lib.LibTX(to, n) = lib.LibTX(from, n);
-        lib.LibTY(to, n) = lib.LibTY(from, n);
-    }
-    lib.LibTirePressure[to] = lib.LibTirePressure[from];
-    lib.LibAnnualDepartures[to] = lib.LibAnnualDepartures[from];
-    lib.LibXGridOrigin[to] = lib.LibXGridOrigin[from];
-    lib.LibXGridMax[to] = lib.LibXGridMax[from];
-    lib.LibXGridPoints[to] = lib.LibXGridPoints[from];
-    lib.LibYGridOrigin[to] = lib.LibYGridOrigin[from];
-    lib.LibYGridMax[to] = lib.LibYGridMax[from];
-    lib.LibYGridPoints[to] = lib.LibYGridPoints[from];
-}
-
 }  // namespace
 
 void LoadCurrentGearFromLibrary(ProgramState& state, Integer index) {
@@ -118,18 +96,40 @@ bool InsertCurrentAircraft(ProgramState& state, Dialogs& dialogs, const std::str
 
     ++lib.LibraryCount;
     const Integer pos = lib.GroupStart[lib.ExternalGroup];
-    for (int j = lib.LibraryCount - 1; j >= pos; --j) CopySlot(lib, j, j + 1);
+    for (int j = lib.LibraryCount - 1; j >= pos; --j) CopyLibrarySlot(lib, j, j + 1);
     state.CurrentGear.AircraftName = name;
     try {
         StoreCurrentGearInLibrary(state, dialogs, pos);
     } catch (...) {
         // A value the slot cannot hold: close the gap again.
-        for (int j = pos; j < lib.LibraryCount; ++j) CopySlot(lib, j + 1, j);
+        for (int j = pos; j < lib.LibraryCount; ++j) CopyLibrarySlot(lib, j + 1, j);
         --lib.LibraryCount;
         throw;
     }
     state.LibraryFiles.SlotToSelect = pos;
     return true;
+}
+
+void CopyLibrarySlot(AircraftLibraryRecord& lib, int from, int to) {
+    lib.LibACName[to] = lib.LibACName[from];
+    lib.LibGrossWeight[to] = lib.LibGrossWeight[from];
+    lib.LibNMainGears[to] = lib.LibNMainGears[from];
+    lib.LibPcntOnMainGears(to, 1) = lib.LibPcntOnMainGears(from, 1);
+    lib.LibPcntOnMainGears(to, 2) = lib.LibPcntOnMainGears(from, 2);
+    lib.LibNTires[to] = lib.LibNTires[from];
+    lib.LibContactArea[to] = lib.LibContactArea[from];
+    for (int n = 1; n <= lib.LibNTires[from]; ++n) {
+        lib.LibTX(to, n) = lib.LibTX(from, n);
+        lib.LibTY(to, n) = lib.LibTY(from, n);
+    }
+    lib.LibTirePressure[to] = lib.LibTirePressure[from];
+    lib.LibAnnualDepartures[to] = lib.LibAnnualDepartures[from];
+    lib.LibXGridOrigin[to] = lib.LibXGridOrigin[from];
+    lib.LibXGridMax[to] = lib.LibXGridMax[from];
+    lib.LibXGridPoints[to] = lib.LibXGridPoints[from];
+    lib.LibYGridOrigin[to] = lib.LibYGridOrigin[from];
+    lib.LibYGridMax[to] = lib.LibYGridMax[from];
+    lib.LibYGridPoints[to] = lib.LibYGridPoints[from];
 }
 
 }  // namespace torvel

@@ -24,13 +24,11 @@ int SkipDigits(const std::string& text, std::size_t& i) {
 // The power of ten of the first significant digit of a valid number text.
 long DecimalMagnitude(const std::string& text) {
     std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
-    long magnitude = -1;
-    long position = 0;  // power of ten of the digit at i
-    std::size_t point = text.find('.');
     const std::size_t exponent = text.find_first_of("eE");
     const std::size_t end = exponent == std::string::npos ? text.size() : exponent;
-    if (point == std::string::npos || point > end) point = end;
-    position = static_cast<long>(point - i) - 1;
+    const std::size_t point = std::min(text.find('.'), end);
+    long position = static_cast<long>(point - i) - 1;  // power of ten of the digit at i
+    long magnitude = -1;
     for (; i < end; ++i) {
         if (text[i] == '.') continue;
         if (text[i] != '0') {

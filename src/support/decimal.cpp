@@ -1,7 +1,7 @@
 #include "support/decimal.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <cstring>
 
 namespace torvel {
 
@@ -12,8 +12,10 @@ DecimalDigits ToDecimalDigits(double x) {
         d.exponent = 1;
         return d;
     }
+    // to_chars is independent of the C locale, which Qt sets from the user's environment.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", x);  // -d.dddddddddddddde+XX
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 14);
+    *end.ptr = '\0';  // -d.dddddddddddddde+XX
     const char* p = buf;
     if (*p == '-') {
         d.negative = true;
@@ -23,7 +25,10 @@ DecimalDigits ToDecimalDigits(double x) {
     for (; *p && *p != 'e'; ++p) {
         if (*p != '.') digits += *p;
     }
-    const int exp10 = std::atoi(p + 1);
+    int exp10 = 0;
+    const char* expBegin = p + 1;
+    if (*expBegin == '+') ++expBegin;
+    std::from_chars(expBegin, buf + std::strlen(buf), exp10);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     d.digits = digits;
     d.exponent = exp10 + 1;
@@ -93,7 +98,9 @@ void RoundSignificant(DecimalDigits& d, int count) {
 double DigitsToDouble(const DecimalDigits& d) {
     const std::string text =
         (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent);
-    return std::strtod(text.c_str(), nullptr);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 }  // namespace torvel

@@ -1,8 +1,8 @@
 #include "support/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "support/decimal.h"
@@ -111,8 +111,13 @@ std::string FormatScientific(double value, const Pattern& p) {
     return text;
 }
 
-std::string TrimExponent(std::string text) {
-    // "1e+20" -> "1E+20"
+// Up to `digits` significant digits, trailing zeros dropped ("%g" without the C locale):
+// "1e+20" becomes "1E+20".
+std::string ShortestText(double value, int digits) {
+    char buf[64];
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    std::string text(buf, end.ptr);
     for (char& c : text) {
         if (c == 'e') c = 'E';
     }
@@ -131,17 +136,13 @@ std::string NumberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     if (value == 0.0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    return TrimExponent(buf);
+    return ShortestText(value, 15);
 }
 
 std::string NumberText(float value) {
     if (value == 0.0f) return "0";
     if (!std::isfinite(value)) return NumberText(static_cast<double>(value));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-    return TrimExponent(buf);
+    return ShortestText(static_cast<double>(value), 7);
 }
 
 std::string NumberText(int value) {

@@ -1,8 +1,8 @@
 #include "support/parse.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace torvel {
 
@@ -49,8 +49,14 @@ std::optional<double> ParseNumber(const std::string& text) {
         if (expDigits == 0) return std::nullopt;
     }
     if (i != end) return std::nullopt;
-    const double value = std::strtod(clean.c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
+    // from_chars takes no sign '+' and ignores the C locale's decimal point.
+    const char* first = clean.data();
+    const char* last = clean.data() + clean.size();
+    if (*first == '+') ++first;
+    double value = 0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 

@@ -48,29 +48,6 @@ bool ChooseLibraryFile(ProgramState& state, Dialogs& dialogs, bool save) {
     return true;
 }
 
-// Slot from into slot to, as the removal closes the gap.
-void MoveSlot(AircraftLibraryRecord& lib, int from, int to) {
-    lib.LibACName[to] = lib.LibACName[from];
-    lib.LibGrossWeight[to] = lib.LibGrossWeight[from];
-    lib.LibNMainGears[to] = lib.LibNMainGears[from];
-    lib.LibPcntOnMainGears(to, 1) = lib.LibPcntOnMainGears(from, 1);
-    lib.LibPcntOnMainGears(to, 2) = lib.LibPcntOnMainGears(from, 2);
-    lib.LibNTires[to] = lib.LibNTires[from];
-    for (int n = 1; n <= lib.LibNTires[from]; ++n) {
-        lib.LibTX(to, n) = lib.LibTX(from, n);
-        lib.LibTY(to, n) = lib.LibTY(from, n);
-    }
-    lib.LibTirePressure[to] = lib.LibTirePressure[from];
-    lib.LibXGridOrigin[to] = lib.LibXGridOrigin[from];
-    lib.LibXGridMax[to] = lib.LibXGridMax[from];
-    lib.LibXGridPoints[to] = lib.LibXGridPoints[from];
-    lib.LibYGridOrigin[to] = lib.LibYGridOrigin[from];
-    lib.LibYGridMax[to] = lib.LibYGridMax[from];
-    lib.LibYGridPoints[to] = lib.LibYGridPoints[from];
-    lib.LibContactArea[to] = lib.LibContactArea[from];
-    lib.LibAnnualDepartures[to] = lib.LibAnnualDepartures[from];
-}
-
 std::string RemoveQuestion(const std::string& name) {
     return "All data for " + name + kCrLf + "will be removed from the external library." + kCrLf +
            kCrLf + "Once removed, the data cannot be restored." + kCrLf + kCrLf +
@@ -164,7 +141,7 @@ void frmGear::cmdRemoveACfromLibrary_Click() {
         state_.MsgAnswer = dialogs_.MessageBox({RemoveQuestion(name), "Removing an Aircraft",
                                                 MsgButtons::YesNo, MsgIcon::Question, 2});
         if (state_.MsgAnswer != kMsgYes) return;
-        for (int i = current; i < lib.LibraryCount; ++i) MoveSlot(lib, i + 1, i);
+        for (int i = current; i < lib.LibraryCount; ++i) CopyLibrarySlot(lib, i + 1, i);
         state_.LibraryFiles.SlotToSelect = current;
         --lib.LibraryCount;
         LoadCurrentGearFromLibrary(state_, current);

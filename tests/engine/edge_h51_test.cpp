@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/edge_stress.h"
+#include "support/format.h"
 
 namespace torvel {
 namespace {
@@ -170,6 +171,36 @@ INSTANTIATE_TEST_SUITE_P(
         StressCase{"DualBothAngles", Placed(Layout(2, 1, 1, 1, 0.1 * kL12, 0, 0, 0), 2, 0, 0.15),
                    CellStress(kCellS01T0 + kCellS01T1)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Standard gears at the edge, to the digits the program shows. The expected figures come
+// from a second implementation of the method, written separately from this one.
+TEST_F(H51Test, StandardGearsAtTheEdge) {
+    struct Case {
+        const char* name;
+        H51Input rec;
+        const char* stress;
+    };
+    auto gear = [](double h, double k, Long ngamma, double gamma, double g, double p,
+                   H51Input rec) {
+        rec.H = h;
+        rec.K = k;
+        rec.NGAMMA = ngamma;
+        rec.GAMMA = gamma;
+        rec.G = g;
+        rec.P = p;
+        return rec;
+    };
+    const H51Input dualTandem = Layout(2, 1, 2, 1, 34, 0, 56, 0);
+    const Case cases[] = {
+        {"dual tandem, both angles", gear(12, 100, 2, 0, 190000, 200, dualTandem), "1055.85"},
+        {"dual tandem at 0", gear(12, 100, 1, 0, 190000, 200, dualTandem), "1055.85"},
+        {"dual tandem at 90", gear(12, 100, 1, 90, 190000, 200, dualTandem), "1028.83"},
+        {"double dual tandem", gear(14, 150, 2, 0, 250000, 210, Layout(2, 2, 2, 1, 20, 30, 60, 0)),
+         "777.89"},
+        {"dual tridem", gear(10, 80, 2, 0, 60000, 180, Layout(2, 1, 3, 1, 30, 0, 55, 0)), "396.89"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format(Run(c.rec), "0.00"), c.stress) << c.name;
+}
 
 TEST_F(H51Test, BothAnglesGiveTheLargerOfTheTwo) {
     H51Input rec = Layout(2, 1, 2, 1, 34, 0, 56, 0);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,6 +189,76 @@ TEST_F(EdgeDesignTest, HalvingSearchStopsWhenRigidComputingIsClear) {
     EXPECT_EQ(SolveThicknessForStress(*state, 12, 16, 0.0001, stressOut, true, 666), 14);
     EXPECT_EQ(stressOut, -1);
 }
+
+// Whole designs to the digits the program shows. The expected figures come from a second
+// implementation of the method, written separately from this one.
+struct WholeDesignCase {
+    const char* name;
+    Wheels wheels;
+    const char* letter;
+    Integer symmetry;
+    bool edited;
+    float dualSpacing, tandemSpacing;  // LibTT and LibB of the entry
+    double grossWeight, pressure, k, flexStrength, coverages;
+    bool useH51;
+    const char* letterAfter;
+    const char* thickness;  // after the coverage factor
+    const char* stress;     // at the thickness before it
+};
+void PrintTo(const WholeDesignCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WholeEdgeDesign : public ::testing::TestWithParam<WholeDesignCase> {};
+
+TEST_P(WholeEdgeDesign, ThicknessAndStress) {
+    const WholeDesignCase& c = GetParam();
+    auto state = Aircraft(c.wheels, c.letter, c.grossWeight, c.symmetry);
+    state->GearModified = c.edited;
+    state->AircraftLibrary.LibTT[kSlot] = c.dualSpacing;
+    state->AircraftLibrary.LibB[kSlot] = c.tandemSpacing;
+    state->CurrentGear.PcntOnMainGears = 95;
+    state->CurrentGear.TirePressure = c.pressure;
+    EvaluationParametersRecord& ep = state->EvaluationParameters;
+    ep.SubgradeK = c.k;
+    ep.ConcreteFlexStrength = c.flexStrength;
+    ep.Coverages = c.coverages;
+    testing::CountingHost host;
+    DesignEdgeThickness(*state, host);
+    EXPECT_EQ(state->EdgeStress.UseH51, c.useH51);
+    EXPECT_EQ(state->AircraftLibrary.LibGearLetter[kSlot], c.letterAfter);
+    EXPECT_EQ(Format(state->PavementResults.RigidThicknessResult[1], "0.00"), c.thickness);
+    EXPECT_EQ(Format(state->EdgeStress.EdgeStress, "0.00"), c.stress);
+}
+
+const Wheels kDualTandem = {{-28, -17}, {-28, 17}, {28, -17}, {28, 17}};
+const Wheels kSixWheels = {{-57, -27.5f}, {-57, 27.5f}, {0, -27.5f},
+                           {0, 27.5f},    {57, -27.5f}, {57, 27.5f}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Gears, WholeEdgeDesign,
+    ::testing::Values(WholeDesignCase{"DualTandemByLetter", kDualTandem, "F", 1, false, 34, 56,
+                                      400000, 200, 200, 650, 20000, true, "F", "16.51", "666.67"},
+                      // "N" is classified by the wheel count: dual 55, tandem 57.
+                      WholeDesignCase{"SixWheelsByCount", kSixWheels, "N", 1, false, 0, 0, 660000,
+                                      215, 100, 700, 3000, true, "N", "15.99", "717.95"},
+                      WholeDesignCase{"EditedFourWheelsBySuperposition",
+                                      {{0, 0}, {40, 0}, {0, 30}, {50, 35}},
+                                      "",
+                                      4,
+                                      true,
+                                      0,
+                                      0,
+                                      200000,
+                                      190,
+                                      120,
+                                      700,
+                                      20000,
+                                      false,
+                                      "",
+                                      "11.99",
+                                      "717.95"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EdgeDesignTest, RunTimeErrorsReachTheCaller) {
     auto state = SingleWheel(120000);

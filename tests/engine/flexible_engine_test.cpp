@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/scripted_dialogs.h"
 #include "counting_host.h"
-#include "engine/alpha.h"
 #include "engine/flexible.h"
 #include "support/runtime_error.h"
 
@@ -133,8 +134,9 @@ TEST_F(FlexibleEngineTest, ThicknessRunUsesTheFlexibleCoveragesForAlpha) {
     state->EvaluationParameters.SubgradeCBR = 8;
     state->EvaluationParameters.FlexibleCoverages = 1000;
     Run();
-    NullEngineHost quiet;
-    EXPECT_EQ(state->EvaluationParameters.AlphaUsed, RevisedAlphaFactor(quiet, 1, 1000));
+    // One wheel at 1,000 coverages: the curve through 0.38 at 10 and 0.995 at 10,000
+    // coverages, its parameter found by bisection.
+    EXPECT_NEAR(state->EvaluationParameters.AlphaUsed, 0.821822, 1e-6);
     EXPECT_EQ(state->EvaluationParameters.Coverages, 1000);
 }
 
@@ -181,6 +183,98 @@ TEST_F(FlexibleEngineTest, StopIsTakenOnlyInsideAContactCircle) {
     EXPECT_TRUE(state->RunControl.StopRequested);
     EXPECT_EQ(host.outputTexts.size(), 4U);
 }
+
+// Multi-wheel gears through the whole method: the expected figures come from a separate
+// step-by-step calculation in double precision (deflection sums over the grid, design curve,
+// depth bracket, ACN formula).
+struct GearCase {
+    const char* name = "";
+    double grossWeight = 0, pcnt = 0, mainGears = 0, pressure = 0;
+    std::vector<std::pair<Single, Single>> wheels;        // (lateral, longitudinal) [in]
+    double xPoints = 0, xMax = 0, yPoints = 0, yMax = 0;  // origins 0; 0 points: default grid
+    double subgradeCBR = 0, flexibleCoverages = 0;        // CBR 0: the four standard subgrades
+    double alpha = 0;
+    std::vector<double> acn, cbr, thickness;
+
+    friend void PrintTo(const GearCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FlexibleGearTest : public FlexibleEngineTest,
+                         public ::testing::WithParamInterface<GearCase> {};
+
+TEST_P(FlexibleGearTest, MatchesTheSeparateCalculation) {
+    const GearCase& c = GetParam();
+    CurrentGearRecord& g = state->CurrentGear;
+    g.GrossWeight = c.grossWeight;
+    g.PcntOnMainGears = c.pcnt;
+    g.NMainGears = c.mainGears;
+    g.TirePressure = c.pressure;
+    g.NTires = static_cast<Integer>(c.wheels.size());
+    for (int i = 1; i <= g.NTires; ++i) {
+        g.WheelY[i] = c.wheels[static_cast<std::size_t>(i - 1)].first;
+        g.WheelX[i] = c.wheels[static_cast<std::size_t>(i - 1)].second;
+    }
+    g.XGridPoints = c.xPoints;
+    g.XGridMax = c.xMax;
+    g.YGridPoints = c.yPoints;
+    g.YGridMax = c.yMax;
+    state->ComputationModes.ACNMode = c.subgradeCBR == 0;
+    state->EvaluationParameters.SubgradeCBR = c.subgradeCBR;
+    state->EvaluationParameters.FlexibleCoverages = c.flexibleCoverages;
+    Run();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_NEAR(state->EvaluationParameters.AlphaUsed, c.alpha, 1e-12);
+    for (std::size_t k = 0; k < c.acn.size(); ++k) {
+        const int n = static_cast<int>(k) + 1;
+        EXPECT_NEAR(Results().FlexibleACNResult[n] / c.acn[k], 1, 1e-10) << "row " << n;
+        EXPECT_NEAR(Results().CBRResult[n] / c.cbr[k], 1, 1e-10) << "row " << n;
+        EXPECT_NEAR(Results().FlexibleThicknessResult[n] / c.thickness[k], 1, 1e-10) << "row " << n;
+    }
+}
+
+GearCase Gear(const char* name, double grossWeight, double pcnt, double mainGears, double pressure,
+              std::vector<std::pair<Single, Single>> wheels) {
+    GearCase c{};
+    c.name = name;
+    c.grossWeight = grossWeight;
+    c.pcnt = pcnt;
+    c.mainGears = mainGears;
+    c.pressure = pressure;
+    c.wheels = std::move(wheels);
+    return c;
+}
+
+// Dual tandem, 44 in by 58 in, on the default grid.
+GearCase DualTandem() {
+    GearCase c =
+        Gear("DualTandem", 775000, 93.32, 4, 200, {{-22, 0}, {22, 0}, {-22, 58}, {22, 58}});
+    c.alpha = 0.8;
+    c.acn = {80.097962234028, 60.020042894314, 48.318113823074, 39.937508350534};
+    c.cbr = {3.0018121067716, 6.0022955413947, 10.000552605906, 14.986301475305};
+    c.thickness = {58.959803407870, 35.279465014441, 23.748358918429, 16.892437832812};
+    return c;
+}
+
+// Triple tandem on a given grid, thickness for CBR 7.3 at 25,000 coverages.
+GearCase TripleTandemThickness() {
+    GearCase c = Gear("TripleTandemThickness", 660000, 95, 2, 218,
+                      {{-27.5, 0}, {27.5, 0}, {-27.5, 57}, {27.5, 57}, {-27.5, 114}, {27.5, 114}});
+    c.xPoints = 15;
+    c.xMax = 57;
+    c.yPoints = 12;
+    c.yMax = 27.5;
+    c.subgradeCBR = 7.3;
+    c.flexibleCoverages = 25000;
+    c.alpha = 0.737920024896;
+    c.acn = {71.076676011425};
+    c.cbr = {7.3028855961201};
+    c.thickness = {34.451740380420};
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gears, FlexibleGearTest,
+                         ::testing::Values(DualTandem(), TripleTandemThickness()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlexibleEngineTest, ThirtyTwoWheelsRun) {
     CurrentGearRecord& g = state->CurrentGear;
@@ -306,6 +400,20 @@ TEST_F(NextDepthTest, StopsWhenTheDepthStandsStill) {
     NextDepthEstimate(bracket, flag, 15, 10, depth, count);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(depth, 8.004);
+}
+
+TEST_F(NextDepthTest, GoesOnJustOutsideBothTolerances) {
+    double depth = 10;
+    NextDepthEstimate(bracket, flag, 5, 10, depth, count);
+    depth = 8;
+    NextDepthEstimate(bracket, flag, 10.011, 10, depth, count);  // 0.11 % off the target
+    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(bracket.ShallowDepth, 8);
+    depth = 8.01;  // 0.125 % from the shallow end
+    NextDepthEstimate(bracket, flag, 9.5, 10, depth, count);
+    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(NextDepthTest, GivesUpAfterOneHundredFurtherEstimates) {

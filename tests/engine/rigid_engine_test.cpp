@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,115 @@ TEST(ACNRigComp, RunTimeErrorsReachTheCallerWithoutAReport) {
         EXPECT_EQ(state->PavementResults.RigidACNText, "earlier") << c.what;
     }
 }
+
+// Whole runs of real gear shapes, to the digits the program shows. The expected figures come
+// from a second implementation of the method, written separately from this one.
+struct WholeRunCase {
+    const char* what;
+    std::vector<Wheel> wheels;
+    double grossWeight, pcntOnMainGears, nMainGears, pressure, cutoff;
+    double subgradeK;  // 0: the four standard subgrades (ACN mode)
+    Integer referenceWheel;
+    std::vector<const char*> thickness, acn, stressMPa, wheelFactor;
+};
+
+void PrintTo(const WholeRunCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class WholeRigidRun : public ::testing::TestWithParam<WholeRunCase> {};
+
+TEST_P(WholeRigidRun, ThicknessACNStressAndWheelFactor) {
+    const WholeRunCase& c = GetParam();
+    auto state = GearState(c.wheels, 1, c.pressure);
+    state->CurrentGear.GrossWeight = c.grossWeight;
+    state->CurrentGear.PcntOnMainGears = c.pcntOnMainGears;
+    state->CurrentGear.NMainGears = c.nMainGears;
+    state->EvaluationParameters.RigidCutoff = c.cutoff;
+    state->EvaluationParameters.SubgradeK = c.subgradeK;
+    state->ComputationModes.ACNMode = c.subgradeK == 0;
+    RigidHost host;
+    ACNRigComp(*state, host);
+
+    EXPECT_EQ(state->RigidReferenceWheel, c.referenceWheel);
+    const PavementResultsRecord& r = state->PavementResults;
+    const std::vector<std::string> report = SplitLines(r.RigidACNText);
+    const size_t firstRow = 12 + c.wheels.size();
+    for (size_t n = 1; n <= c.thickness.size(); ++n) {
+        EXPECT_EQ(Format(r.RigidThicknessResult[n], "0.00"), c.thickness[n - 1]) << n;
+        EXPECT_EQ(Format(r.RigidACNResult[n], "0.00"), c.acn[n - 1]) << n;
+        EXPECT_EQ(Format(r.RigidStressResult[n], "0.00"), c.stressMPa[n - 1]) << n;
+        ASSERT_GT(report.size(), firstRow + n - 1);
+        const std::string& row = report[firstRow + n - 1];
+        EXPECT_EQ(row.substr(row.find_last_of(' ') + 1), c.wheelFactor[n - 1]) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gears, WholeRigidRun,
+    ::testing::Values(
+        WholeRunCase{"dual tandem",
+                     {{-27.5f, -17}, {-27.5f, 17}, {27.5f, -17}, {27.5f, 17}},
+                     400000,
+                     95,
+                     2,
+                     200,
+                     3,
+                     0,
+                     1,
+                     {"17.77", "16.11", "14.29", "12.56"},
+                     {"87.72", "78.27", "67.36", "56.69"},
+                     {"2.75", "2.75", "2.75", "2.75"},
+                     {"0/4", "0/4", "0/4", "0/4"}},
+        // The middle pair lies nearest the centroid: wheel 3 becomes the reference wheel.
+        WholeRunCase{
+            "six wheels",
+            {{-57, -27.5f}, {-57, 27.5f}, {0, -27.5f}, {0, 27.5f}, {57, -27.5f}, {57, 27.5f}},
+            660000,
+            95,
+            2,
+            215,
+            3,
+            0,
+            3,
+            {"19.60", "17.08", "14.43", "12.25"},
+            {"108.01", "88.75", "68.72", "53.68"},
+            {"2.75", "2.75", "2.75", "2.75"},
+            {"0/6", "0/6", "0/6", "0/6"}},
+        // A cutoff of 2 l removes the far wheel in some configurations and clips it in others.
+        WholeRunCase{"three wheels, short cutoff",
+                     {{0, 0}, {10, 30}, {60, -5}},
+                     150000,
+                     90,
+                     2,
+                     180,
+                     2,
+                     0,
+                     1,
+                     {"10.53", "9.67", "8.96", "8.51"},
+                     {"28.78", "26.23", "24.57", "24.34"},
+                     {"2.75", "2.75", "2.75", "2.75"},
+                     {"6/3", "0/3", "6/6", "6/3"}},
+        WholeRunCase{"dual tandem, PCA thickness at k 150",
+                     {{-27.5f, -17}, {-27.5f, 17}, {27.5f, -17}, {27.5f, 17}},
+                     400000,
+                     95,
+                     2,
+                     200,
+                     3,
+                     150,
+                     1,
+                     {"15.53"},
+                     {"0.00"},
+                     {"2.88"},
+                     {"0/4"}}),
+    [](const ::testing::TestParamInfo<WholeRunCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
 
 TEST(RigidACNFromThickness, PolynomialOfEachRow) {
     // 2 DSWL(h) / 1000 / 2.20462 with DSWL(10) = c0 + 10 c1 + 100 c2 + ... + 100000 c5:

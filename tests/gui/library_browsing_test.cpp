@@ -312,6 +312,48 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
                                            CloseCase{"Cancel", true, kMsgCancel, false, "60000"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A gear of 25 wheels does not fit a library entry: a Yes cannot store it.
+class TooManyWheelsTest : public BrowsingTest {
+protected:
+    void AddWheels() {
+        CurrentGearRecord& g = state->CurrentGear;
+        g.NTires = 25;
+        for (int n = 1; n <= 25; ++n) {
+            g.WheelX[n] = static_cast<Single>(40 * (n / 5));
+            g.WheelY[n] = static_cast<Single>(30 * (n % 5));
+        }
+    }
+    bool ToldTooManyWheels() const {
+        for (const auto& m : Messages()) {
+            if (m.title == "Too Many Wheels") return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(TooManyWheelsTest, AYesToTheSavePromptKeepsTheEditsAsCancelDoes) {
+    AddWheels();
+    dialogs.AnswerMessage(kMsgYes);
+    gear->lstLibFile.SetListIndex(1);
+    EXPECT_TRUE(ToldTooManyWheels());
+    EXPECT_EQ(gear->lstLibFile.ListIndex(), 0);
+    EXPECT_EQ(state->CurrentGear.NTires, 25);
+    EXPECT_EQ(state->AircraftLibrary.LibNTires[207], 1);
+    EXPECT_EQ(state->Ui.SavePromptAnswer, 0);
+}
+
+TEST_F(TooManyWheelsTest, AYesToTheCloseQuestionKeepsTheWindowOpen) {
+    AddWheels();
+    dialogs.AnswerMessage(kMsgYes);
+    EXPECT_FALSE(gear->window.Unload());
+    EXPECT_TRUE(ToldTooManyWheels());
+    EXPECT_TRUE(gear->window.Visible());
+    EXPECT_EQ(state->CurrentGear.NTires, 25);
+    // No lets it close.
+    dialogs.AnswerMessage(kMsgNo);
+    EXPECT_TRUE(gear->window.Unload());
+}
+
 TEST(FileFailureTest, AFailureIsShownWithItsDescriptionAndWhatWasDone) {
     const struct {
         const char* tail;

@@ -103,6 +103,18 @@ TEST_F(CommandsTest, LoadEndsOnACancelledPromptOrDialog) {
     EXPECT_EQ(LibRows().size(), 3u);
 }
 
+TEST_F(CommandsTest, AnEmptyLibraryLeavesTheCurrentGearAsItWas) {
+    gear->lstLibFile.SetListIndex(1);
+    std::filesystem::create_directories(folder + "other");
+    WriteFile("other/Empty.Ext", "TORVELFormat2\r\nStart Data\r\n");
+    dialogs.AnswerFile(folder + "other/Empty.Ext");
+    gear->cmdLoadACfromLibrary.Press();
+    EXPECT_EQ(gear->lstLibFile.ListCount(), 0);
+    EXPECT_EQ(state->AircraftLibrary.LibraryCount, 206);
+    EXPECT_EQ(state->CurrentGear.AircraftName, "Test Dual");
+    EXPECT_EQ(state->CurrentGear.GrossWeight, 120000);
+}
+
 TEST_F(CommandsTest, ALibraryWithALowerCaseExtensionIsReadAndWrittenInPlace) {
     const std::string path = WriteOtherLibrary("lower.ext");
     dialogs.AnswerFile(path);

@@ -72,7 +72,6 @@ protected:
         folder = scratch_.path().toStdString() + "/";
     }
     ~ProgramTest() override {
-        detail.reset();
         gear.reset();
         std::error_code ec;
         std::filesystem::current_path(savedFolder_, ec);
@@ -86,8 +85,7 @@ protected:
     void Start(int screenWidth = 1920, int screenHeight = 1080) {
         state = std::make_unique<ProgramState>();
         gear = std::make_unique<frmGear>(*state, dialogs);
-        detail = std::make_unique<DetailWindow>(*state, gear->window, *gear,
-                                                [this] { return gear->chkBatch.Checked(); });
+        detail = &gear->frmACN;
         StartupPlace place;
         place.programFolder = folder;
         place.screenWidthPixels = screenWidth;
@@ -129,7 +127,7 @@ protected:
     std::unique_ptr<ProgramState> state;
     ScriptedDialogs dialogs;
     std::unique_ptr<frmGear> gear;
-    std::unique_ptr<DetailWindow> detail;
+    DetailWindow* detail = nullptr;
 
 private:
     QTemporaryDir scratch_;

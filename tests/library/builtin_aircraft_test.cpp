@@ -482,6 +482,17 @@ TEST_F(BuiltLibrary, ContactAreasAreGivenOrFromLoadAndPressure) {
     }
 }
 
+// Given or generated, each percent is 100 x main gears x the fraction of its column.
+TEST_F(BuiltLibrary, PercentsFollowTheFractionsOnEveryGear) {
+    for (int i = 1; i <= 206; ++i) {
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_NEAR(Lib().LibPcntOnMainGears(i, c),
+                        100.0 * Lib().LibNMainGears[i] * Lib().LibFracOnGear(i, c), 0.005)
+                << Lib().LibACName[i] << " column " << c;
+        }
+    }
+}
+
 TEST_F(BuiltLibrary, GeneralAviationDesignFractionsEqualTheACNFractions) {
     for (int i = 131; i <= 199; ++i) {
         EXPECT_EQ(Lib().LibFracOnGear(i, 2), Lib().LibFracOnGear(i, 1)) << Lib().LibACName[i];

@@ -93,6 +93,30 @@ TEST_F(LibraryDump, ExternalAircraftHaveNoBaseData) {
                                         "       0.000       0.000"}));
 }
 
+// Slot after slot, the external aircraft last, each 11 lines and one per tire, no end marker.
+TEST_F(LibraryDump, ListsEveryAircraftInSlotOrder) {
+    folder.Write("TORVELaircraft.Ext",
+                 CrLfLines({"TORVELFormat2", "Start Data", "Outside", "60000", "2", "95 95", "2",
+                            "-9 0", "9 0", "100", "0", "0 0 0", "0 0 0", "1200"}));
+    Build();
+    const AircraftLibraryRecord& lib = state->AircraftLibrary;
+    ASSERT_EQ(lib.LibraryCount, 207);
+    const std::vector<std::string> lines = DumpLines();
+    std::size_t at = 18;
+    for (int i = 1; i <= lib.LibraryCount; ++i) {
+        SCOPED_TRACE(lib.LibACName[i]);
+        const int tires = lib.LibNTires[i];
+        ASSERT_LE(at + 11 + static_cast<std::size_t>(tires), lines.size());
+        const std::string& name = lib.LibACName[i];
+        EXPECT_EQ(lines[at], std::string(name.size() < 8 ? 8 - name.size() : 0, ' ') + name);
+        EXPECT_EQ(lines[at + 10], " " + std::to_string(tires) + " ");
+        at += 11 + static_cast<std::size_t>(tires);
+    }
+    EXPECT_EQ(at, lines.size());
+    EXPECT_EQ(lines[lines.size() - 13], " Outside");
+    EXPECT_EQ(lines.back(), "       9.000       0.000");
+}
+
 TEST_F(LibraryDump, IsReplacedAtEveryStart) {
     folder.Write("TORVEL Aircraft Data.txt", "an older dump\r\n");
     Build();
