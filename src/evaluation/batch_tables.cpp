@@ -277,6 +277,8 @@ std::string RigidThicknessComma(frmGear& gear, int number, const std::string& na
 // Radius of relative stiffness of the designed slab [in]: concrete modulus 4,000,000 psi,
 // Poisson's ratio 0.15 (11.73 = 12 x (1 - 0.15^2)).
 Double DesignedStiffnessRadius(Double thickness, Double k) {
+    // No slab designed (a stress mode, a stopped design): no radius.
+    if (thickness <= 0 || k <= 0) return 0;
     return Pow(Div(thickness * thickness * thickness * 4000000.0, k * 11.73), 0.25);
 }
 
