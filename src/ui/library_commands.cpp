@@ -139,7 +139,7 @@ void frmGear::cmdRemoveACfromLibrary_Click() {
             return;
         }
         state_.MsgAnswer = dialogs_.MessageBox({RemoveQuestion(name), "Removing an Aircraft",
-                                                MsgButtons::YesNo, MsgIcon::Question, 2});
+                                                MsgButtons::YesNo, MsgIcon::Question, 1});
         if (state_.MsgAnswer != kMsgYes) return;
         for (int i = current; i < lib.LibraryCount; ++i) CopyLibrarySlot(lib, i + 1, i);
         state_.LibraryFiles.SlotToSelect = current;

@@ -137,6 +137,7 @@ TEST_P(SavePromptTest, AnEditedGearIsOfferedForSavingWhenAnotherIsSelected) {
     EXPECT_EQ(messages[0].title, "Save Current Data?");
     EXPECT_EQ(messages[0].text, kSavePrompt);
     EXPECT_EQ(messages[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(messages[0].defaultButton, 1);
     EXPECT_EQ(state->AircraftLibrary.LibGrossWeight[207], c.slotWeight);
     EXPECT_EQ(WeightInFile(LibraryFile(), "Test Single"), c.fileWeight);
     EXPECT_EQ(state->CurrentGear.AircraftName, c.currentName);
@@ -295,6 +296,7 @@ TEST_P(CloseQuestionTest, ClosingAsksOnlyForAChangedGear) {
                   "Data for the current gear has changed.\r\n\r\nDo you want to save the new data"
                   "\r\nbefore returning to windows?");
         EXPECT_EQ(messages[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(messages[0].defaultButton, 1);
     } else {
         EXPECT_TRUE(messages.empty());
     }

@@ -241,6 +241,7 @@ TEST_P(RemoveTest, RemovesTheCurrentAircraftAfterTheQuestion) {
                                       "Once removed, the data cannot be restored.\r\n\r\n"
                                       "Do you want to remove the data?");
     EXPECT_EQ(Messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(Messages()[0].defaultButton, 1);  // Yes, as in any plain Yes/No question
     EXPECT_EQ(LibRows(), c.rows);
     EXPECT_EQ(NamesInFile(LibraryFile()), c.rows);
     EXPECT_EQ(gear->lstLibFile.ListIndex(), c.selected);
