@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/qt/vector_state.h"
 
 #include <QApplication>
 
@@ -210,33 +211,40 @@ void frmGear::Yield() {
 }
 
 void frmGear::PlotGear() {
+    const VectorStateReset reset;
     torvel::PlotGear(state_, picGear, *this);
 }
 
 // The wheel-selection command's own steps come with the wheel editing.
 void frmGear::PressSelectWheel() {
+    const VectorStateReset reset;
     cmdSelectWheel.Press();
 }
 
 void frmGear::ClearSelectedWheelLabels() {
+    const VectorStateReset reset;
     lblXSelected.SetCaption("");
     lblYSelected.SetCaption("");
 }
 
 // The detail window's text box; touching it loads the window, as it always did.
 std::string frmGear::OutputText() const {
+    const VectorStateReset reset;
     return detailWindow_.OutputText();
 }
 
 void frmGear::SetOutputText(const std::string& text) {
+    const VectorStateReset reset;
     frmACN.SetOutputText(text);
 }
 
 void frmGear::SetStressText(const std::string& text) {
+    const VectorStateReset reset;
     txtStress.SetText(text);
 }
 
 void frmGear::SelectDetailOption(int index) {
+    const VectorStateReset reset;
     frmACN.SelectPavementType(index);
 }
 
@@ -247,6 +255,5 @@ bool frmGear::PCAThicknessDesignChecked() const {
 bool frmGear::EdgeStressModeSelected() const {
     return optCalcMode.Value(5);
 }
-
 
 }  // namespace torvel

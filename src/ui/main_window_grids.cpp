@@ -4,6 +4,7 @@
 #include "support/format.h"
 #include "support/numeric.h"
 #include "ui/main_window.h"
+#include "ui/qt/vector_state.h"
 
 namespace torvel {
 
@@ -122,6 +123,7 @@ void frmGear::LayOutOutputGrid() {
 }
 
 void frmGear::FillParmsGrid() {
+    const VectorStateReset reset;
     const UiState& ui = state_.Ui;
     const UnitSystem& u = state_.Units;
     const CurrentGearRecord& gear = state_.CurrentGear;
@@ -168,6 +170,7 @@ void frmGear::FillParmsGrid() {
 }
 
 void frmGear::FillOutputGrid() {
+    const VectorStateReset reset;
     const bool acn = state_.ComputationModes.ACNMode;
     grdOutput.SetRedraw(false);
     const char* letters[] = {"", "D", "C", "B", "A"};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ui/qt/vector_state.h"
+
 namespace torvel {
 
 EventPump::EventPump(Now now) : now_(std::move(now)) {}
@@ -39,6 +41,7 @@ void EventPump::ProcessNow() {
     ++depth_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --depth_;
+    ClearUpperVectorState();
 }
 
 }  // namespace torvel
