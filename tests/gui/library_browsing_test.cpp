@@ -166,6 +166,25 @@ TEST_F(BrowsingTest, CancelKeepsTheCurrentSlotAndAGroupClickMovesBack) {
     EXPECT_EQ(state->CurrentGear.TirePressure, 130);
 }
 
+// The wheel-edit mark tells the edge-stress design not to trust the library's gear
+// description. A cancelled prompt keeps the edited gear, so it keeps the mark too; a load that
+// goes on clears it.
+TEST_F(BrowsingTest, TheWheelEditMarkStaysWithAGearKeptByCancel) {
+    state->GearModified = true;
+    state->CurrentGear.TirePressure = 130;
+    dialogs.AnswerMessage(kMsgCancel);
+    SelectGroup("Boeing");
+    EXPECT_TRUE(state->GearModified);
+    dialogs.AnswerMessage(kMsgCancel);
+    gear->lstLibFile.SetListIndex(1);
+    EXPECT_TRUE(state->GearModified);
+    EXPECT_EQ(state->CurrentGear.TirePressure, 130);
+    dialogs.AnswerMessage(kMsgNo);
+    gear->lstLibFile.SetListIndex(1);
+    EXPECT_FALSE(state->GearModified);
+    EXPECT_EQ(state->CurrentGear.CurrentLibIndex, ExternalSlot(1));
+}
+
 TEST_F(BrowsingTest, OnlyTheComparedValuesRaiseThePrompt) {
     struct Case {
         const char* what;
