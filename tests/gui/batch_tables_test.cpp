@@ -417,6 +417,7 @@ struct RigidCase {
     const char* name;
     int pcaThick;
     bool batch;
+    bool metric;
     const char* methodLine;
 };
 
@@ -430,15 +431,19 @@ TEST_P(RigidThicknessTest, TableAndCommaLines) {
     const RigidCase& c = GetParam();
     SelectAircraft("Generic", "D-100");
     gear->chkPCAThicknessDesign.SetValue(c.pcaThick);
-    // A k of 1,000 pci or more has a thousands separator in the table only.
+    if (c.metric) gear->chkUnitsConversion.SetValue(1);
+    // A k of 1,000 pci or more has a thousands separator in the table only; in metric units
+    // it is 1200 x 0.27144716 = 325.736592 MN/m^3.
     const double k = 1200;
+    const std::string kTable = c.metric ? "      325.7" : "    1,200.0";
+    const std::string kComma = c.metric ? "325.7" : "1200.0";
     state->EvaluationParameters.SubgradeK = k;
     gear->chkBatch.SetValue(c.batch ? 1 : 0);
     gear->cmdRigidCompute.Press();
 
     const std::vector<std::string> lines = SplitLines(state->PavementResults.ThicknessText);
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], std::string(c.methodLine) + "English");
+    EXPECT_EQ(lines[0], std::string(c.methodLine) + (c.metric ? "Metric" : "English"));
     EXPECT_EQ(lines[1], std::string(kRigidColumns) + (c.batch ? "" : "   RRS"));
     EXPECT_EQ(gear->frmACN.optCalcMode.Chosen(), 2);
     EXPECT_EQ(scratch.Has("RigidBatchOutput.txt"), c.batch);
@@ -455,12 +460,12 @@ TEST_P(RigidThicknessTest, TableAndCommaLines) {
     std::string expected =
         PadLeft(std::to_string(row + 1), 3) + "  " + PadRight("D-100", 20) +
         PadLeft(Parm(ui.RowGrossWeight), 10) + PadLeft(Parm(ui.RowAnnualDepartures), 10) +
-        PadLeft(Parm(ui.RowRigidCoverages), 12) + "    1,200.0" + PadLeft(Out(4, 5), 12);
+        PadLeft(Parm(ui.RowRigidCoverages), 12) + kTable + PadLeft(Out(4, 5), 12);
     if (!c.batch) {
         const double h = state->PavementResults.RigidThicknessResult[1];
         ASSERT_GT(h, 0);
         const double rrs = std::pow(h * h * h * 4000000 / (k * 11.73), 0.25);
-        expected += PadLeft(Fixed(rrs, 2), 12);
+        expected += PadLeft(c.metric ? Fixed(rrs * 25.4, 1) : Fixed(rrs, 2), 12);
         EXPECT_EQ(lines[2], expected);
         return;
     }
@@ -469,10 +474,10 @@ TEST_P(RigidThicknessTest, TableAndCommaLines) {
     ASSERT_EQ(fields.size(), 7u);
     EXPECT_EQ(fields[0], std::to_string(row + 1));
     EXPECT_EQ(fields[1], "D-100");
-    EXPECT_EQ(fields[2], "100000");
+    EXPECT_EQ(fields[2], c.metric ? "45" : "100000");  // 100,000 lb = 45.359 tonnes
     EXPECT_EQ(fields[3], Whole(Parm(ui.RowAnnualDepartures)));
     EXPECT_EQ(fields[4], Whole(Parm(ui.RowRigidCoverages)));
-    EXPECT_EQ(fields[5], "1200.0");
+    EXPECT_EQ(fields[5], kComma);
     EXPECT_EQ(fields[6], Trimmed(Out(4, 5)));
     EXPECT_NE(fields[6], "");
 }
@@ -480,12 +485,18 @@ TEST_P(RigidThicknessTest, TableAndCommaLines) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, RigidThicknessTest,
     ::testing::Values(
-        RigidCase{"PCASingle", 1, false,
+        RigidCase{"PCASingle", 1, false, false,
                   "  Rigid Pavement Thickness Design by the PCA Interior Stress Method - Units "
                   "are "},
-        RigidCase{"EdgeStressBatch", 0, true,
+        RigidCase{"EdgeStressBatch", 0, true, false,
                   "  Rigid Pavement Thickness Design by the AC PV-2209/2210 Edge Stress Method - "
-                  "Units are "}),
+                  "Units are "},
+        RigidCase{"EdgeStressSingleMetric", 0, false, true,
+                  "  Rigid Pavement Thickness Design by the AC PV-2209/2210 Edge Stress Method - "
+                  "Units are "},
+        RigidCase{"PCABatchMetric", 1, true, true,
+                  "  Rigid Pavement Thickness Design by the PCA Interior Stress Method - Units "
+                  "are "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // In the stress modes the grid leaves the rigid thickness empty, so the table does too.

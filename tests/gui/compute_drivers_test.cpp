@@ -220,6 +220,29 @@ TEST_F(EvaluationWindowTest, RigidDesignFollowsPCAThick) {
     }
 }
 
+// The edge-stress design never looks at the stop request, and the driver does not clear it:
+// an Esc made before it is still there for the next interior-stress design, which stops at
+// its first test with nothing designed.
+TEST_F(EvaluationWindowTest, StopRequestOutlivesAnEdgeStressDesign) {
+    SelectAircraft("Generic", "D-100");
+    state->EvaluationParameters.SubgradeK = 200;
+    const Array1<Double, 0, 4>& thickness = state->PavementResults.RigidThicknessResult;
+    PressEsc();
+
+    gear->chkPCAThicknessDesign.SetValue(0);
+    gear->RigidACN();
+    EXPECT_GT(thickness[1], 0);
+    EXPECT_TRUE(state->RunControl.StopRequested);
+
+    gear->chkPCAThicknessDesign.SetValue(1);
+    gear->RigidACN();
+    EXPECT_FALSE(state->RunControl.StopRequested);
+    EXPECT_EQ(thickness[1], 0);
+    EXPECT_EQ(Out(4, 5), "");
+    EXPECT_EQ(gear->lblMessage.Caption(), "Rigid Computation Finished");
+    EXPECT_EQ(gear->cmdRigidCompute.Caption(), "&Rigid");
+}
+
 // Outside ACN mode the flexible driver designs for the CBR as entered and keeps it.
 TEST_F(EvaluationWindowTest, FlexibleDesignUsesTheEnteredCBR) {
     SelectAircraft("Generic", "D-100");
