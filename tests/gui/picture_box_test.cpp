@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 #include <vector>
 
+#include "gui/image_probe.h"
 #include "support/runtime_error.h"
 #include "ui/controls/window.h"
 
@@ -164,6 +166,38 @@ TEST_F(PictureBoxTest, DrawingsShowInTheOrderTheyWereMade) {
     EXPECT_EQ(At(-20, 0), 0xFFFFFFu);
     EXPECT_EQ(At(20, 0), 0x000000u);
     EXPECT_EQ(At(30, -15), 0xFF0000u);  // the last of the many, red
+}
+
+// Texts in two fonts among more figures than wait at a time, and a text in exclusive-or
+// mode: the picture that waited shows what one painted after every figure shows.
+TEST_F(PictureBoxTest, WaitingTextsShowAsTextsPaintedAtOnce) {
+    PictureBox eager{form, 0, 1500, 3000, 1500};
+    eager.SetBorder(false);
+    eager.SetBackColor(0xC0FFFF);
+    eager.Scale(-50, 25, 50, -25);
+    const auto draw = [](PictureBox& p, bool paintEach) {
+        for (int i = 0; i < 4500; ++i) {
+            if (i % 500 == 0) {
+                p.SetFontSize(i % 1000 == 0 ? 12 : 8.25);
+                p.SetCurrentX(-45 + i / 100.0);
+                p.SetCurrentY(20 - i / 250.0);
+                p.Print("T" + std::to_string(i));
+            } else {
+                p.Line(-50 + i % 100, -25, -50 + i % 100, -20, i % 3 == 0 ? kBlack : 0xFF0000);
+            }
+            if (paintEach) p.Image();
+        }
+        p.SetDrawMode(PictureBox::DrawMode::Xor);
+        p.SetCurrentX(-10);
+        p.SetCurrentY(0);
+        p.Print("Xor");
+        p.SetDrawMode(PictureBox::DrawMode::Copy);
+        p.Print("After");
+    };
+    draw(pic, false);
+    draw(eager, true);
+    EXPECT_EQ(pic.Image(), eager.Image());
+    EXPECT_GT(testing::CountOther(pic.Image(), pic.Image().rect(), 0xFFFFC0u), 500);
 }
 
 TEST_F(PictureBoxTest, PrintAdvancesOneTextLineAndClsResets) {

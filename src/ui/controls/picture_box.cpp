@@ -198,14 +198,18 @@ void PictureBox::Flush() const {
     }
     if (pending_.empty()) return;
     QPainter painter(&image_);
-    for (const auto& figure : pending_) figure(painter);
+    for (const Figure& figure : pending_) Paint(painter, figure);
     pending_.clear();
+    pendingTexts_.clear();
+    pendingFonts_.clear();
 }
 
 void PictureBox::Cls() {
     ResizeImage();
     clearedBack_ = BackColor();
     pending_.clear();
+    pendingTexts_.clear();
+    pendingFonts_.clear();
     pendingClear_ = ToQColor(clearedBack_);
     currentX_ = 0;
     currentY_ = 0;
@@ -217,31 +221,74 @@ QPointF PictureBox::PixelPoint(double x, double y) const {
     return {PixelCentre(scale_.PixelX(x)), PixelCentre(scale_.PixelY(y))};
 }
 
-QPen PictureBox::Pen(ColourValue colour) const {
-    QPen pen(ToQColor(colour));
-    pen.setWidth(drawWidth_);
+PictureBox::Figure PictureBox::Shape(Figure::Kind kind, QPointF at, ColourValue colour) const {
+    Figure figure{};
+    figure.kind = kind;
+    figure.at = at;
+    figure.colour = ToQColor(colour);
+    figure.width = drawWidth_;
+    figure.filled = fillStyle_ == FillStyle::Solid;
+    figure.fill = ToQColor(fillColor_);
+    return figure;
+}
+
+void PictureBox::Paint(QPainter& p, const Figure& f) const {
+    if (f.kind == Figure::Kind::Text) {
+        p.setFont(pendingFonts_[f.font]);
+        p.setPen(f.colour);
+        p.drawText(f.at, pendingTexts_[f.text]);
+        return;
+    }
+    QPen pen(f.colour);
+    pen.setWidth(f.width);
     pen.setCapStyle(Qt::FlatCap);
-    return pen;
+    p.setPen(pen);
+    if (f.kind == Figure::Kind::Line) {
+        if (f.at == f.end) {
+            p.drawPoint(f.at);
+        } else {
+            p.drawLine(f.at, f.end);
+        }
+        return;
+    }
+    p.setBrush(f.filled ? QBrush(f.fill) : QBrush(Qt::NoBrush));
+    const double r = f.radius;
+    if (f.kind == Figure::Kind::Ellipse) {
+        p.drawEllipse(f.at, r, r);
+    } else {
+        p.drawPie(QRectF(f.at.x() - r, f.at.y() - r, 2 * r, 2 * r), f.startAngle, f.sweepAngle);
+    }
 }
 
-QBrush PictureBox::Brush() const {
-    return fillStyle_ == FillStyle::Solid ? QBrush(ToQColor(fillColor_)) : QBrush(Qt::NoBrush);
-}
-
-void PictureBox::Draw(std::function<void(QPainter&)> figure) {
+void PictureBox::Draw(Figure figure, const std::string& text) {
     ResizeImage();
+    // Texts of one font share one copy of it.
+    const auto keepText = [&] {
+        if (figure.kind != Figure::Kind::Text) return;
+        const QFont& font = Measures().font;
+        if (pendingFonts_.empty() || !pendingFonts_.back().isCopyOf(font)) {
+            pendingFonts_.push_back(font);
+        }
+        figure.font = static_cast<int>(pendingFonts_.size()) - 1;
+        figure.text = static_cast<int>(pendingTexts_.size());
+        pendingTexts_.push_back(QString::fromStdString(text));
+    };
     if (drawMode_ == DrawMode::Copy) {
         // A picture drawn on and on without being shown keeps no more than this waiting.
         constexpr std::size_t kFiguresKept = 4096;
         if (pending_.size() == kFiguresKept) Flush();
-        pending_.push_back(std::move(figure));
+        keepText();
+        pending_.push_back(figure);
     } else {
         Flush();
+        keepText();
         mask_.fill(Qt::transparent);
         {
             QPainter painter(&mask_);
-            figure(painter);
+            Paint(painter, figure);
         }
+        pendingTexts_.clear();
+        pendingFonts_.clear();
         for (int row = 0; row < image_.height(); ++row) {
             auto* target = reinterpret_cast<QRgb*>(image_.scanLine(row));
             const auto* cover = reinterpret_cast<const QRgb*>(mask_.constScanLine(row));
@@ -258,16 +305,9 @@ void PictureBox::Line(double x1, double y1, double x2, double y2) {
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, ColourValue colour) {
-    const QPointF a = PixelPoint(x1, y1);
-    const QPointF b = PixelPoint(x2, y2);
-    Draw([a, b, pen = Pen(colour)](QPainter& p) {
-        p.setPen(pen);
-        if (a == b) {
-            p.drawPoint(a);
-        } else {
-            p.drawLine(a, b);
-        }
-    });
+    Figure line = Shape(Figure::Kind::Line, PixelPoint(x1, y1), colour);
+    line.end = PixelPoint(x2, y2);
+    Draw(line);
 }
 
 void PictureBox::Circle(double x, double y, double radius) {
@@ -275,77 +315,63 @@ void PictureBox::Circle(double x, double y, double radius) {
 }
 
 void PictureBox::Circle(double x, double y, double radius, ColourValue colour) {
-    const QPointF centre = PixelPoint(x, y);
-    const double r = scale_.PixelsOfWidth(radius);
-    Draw([centre, r, pen = Pen(colour), brush = Brush()](QPainter& p) {
-        p.setPen(pen);
-        p.setBrush(brush);
-        p.drawEllipse(centre, r, r);
-    });
+    Figure circle = Shape(Figure::Kind::Ellipse, PixelPoint(x, y), colour);
+    circle.radius = scale_.PixelsOfWidth(radius);
+    Draw(circle);
 }
 
 void PictureBox::Pie(double x, double y, double radius, double startAngle, double endAngle,
                      ColourValue colour) {
-    const QPointF centre = PixelPoint(x, y);
-    const double r = scale_.PixelsOfWidth(radius);
+    Figure pie = Shape(Figure::Kind::Pie, PixelPoint(x, y), colour);
+    pie.radius = scale_.PixelsOfWidth(radius);
     double span = endAngle - startAngle;
     if (span < 0) span += 2 * std::numbers::pi;
     const auto sixteenths = [](double radians) {
         return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
     };
-    const int start = sixteenths(startAngle);
-    const int sweep = sixteenths(span);
-    Draw([centre, r, start, sweep, pen = Pen(colour), brush = Brush()](QPainter& p) {
-        p.setPen(pen);
-        p.setBrush(brush);
-        p.drawPie(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), start, sweep);
-    });
+    pie.startAngle = sixteenths(startAngle);
+    pie.sweepAngle = sixteenths(span);
+    Draw(pie);
 }
 
 PictureBox::FontMeasures& PictureBox::Measures() const {
-    const QFont font = Font();
+    const QFont& font = Widget()->font();
     for (FontMeasures& m : measures_) {
-        if (m.font == font) return m;
+        if (m.font.isCopyOf(font) || m.font == font) return m;
     }
     constexpr std::size_t kFontsKept = 4;
     if (measures_.size() == kFontsKept) measures_.erase(measures_.begin());
-    measures_.push_back({font, QFontMetricsF(font, &image_), {}});
+    const QFontMetricsF metrics(font, &image_);
+    measures_.push_back({font, metrics, metrics.ascent(), metrics.height(), {}});
     return measures_.back();
 }
 
 void PictureBox::Print(const std::string& text) {
     ResizeImage();
-    const QString qtext = QString::fromStdString(text);
-    const QFontMetricsF& metrics = Measures().metrics;
+    const FontMeasures& m = Measures();
     const double px = std::floor(scale_.PixelX(currentX_) + 1e-9);
     const double py = std::floor(scale_.PixelY(currentY_) + 1e-9);
-    Draw([at = QPointF(px, py + metrics.ascent()), qtext, font = Font(),
-          colour = ToQColor(ForeColor())](QPainter& p) {
-        p.setFont(font);
-        p.setPen(colour);
-        p.drawText(at, qtext);
-    });
+    Draw(Shape(Figure::Kind::Text, QPointF(px, py + m.ascent), ForeColor()), text);
     currentX_ = scale_.left;
-    currentY_ = scale_.UserY(scale_.PixelY(currentY_) + metrics.height());
+    currentY_ = scale_.UserY(scale_.PixelY(currentY_) + m.height);
 }
 
 double PictureBox::TextWidth(const std::string& text) const {
     ResizeImage();
     FontMeasures& m = Measures();
-    const QString qtext = QString::fromStdString(text);
-    auto known = m.advances.constFind(qtext);
-    if (known == m.advances.constEnd()) {
+    auto known = m.advances.find(text);
+    if (known == m.advances.end()) {
         if (m.advances.size() > 256) m.advances.clear();
-        known = m.advances.insert(qtext, m.metrics.horizontalAdvance(qtext));
+        known = m.advances.emplace(text, m.metrics.horizontalAdvance(QString::fromStdString(text)))
+                    .first;
     }
-    return scale_.UserWidthOf(*known);
+    return scale_.UserWidthOf(known->second);
 }
 
 double PictureBox::TextHeight(const std::string& text) const {
     ResizeImage();
-    const QFontMetricsF& metrics = Measures().metrics;
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    return scale_.UserHeightOf(metrics.height() * lines);
+    return scale_.UserHeightOf(Measures().height * lines);
 }
 
 void PictureBox::ResizeImage() const {

@@ -6,12 +6,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/controls/control.h"
@@ -108,10 +108,26 @@ private:
     // (a hidden widget gets its resize event only when shown).
     void ResizeImage() const;
     void UpdateTwipsScale() const;
-    // Puts a drawing on the image: a straight one is kept to be painted with the others when
+    // A figure waiting to be painted, by value: a picture redrawn many times between two
+    // repaints keeps its figures without a heap block for each.
+    struct Figure {
+        enum class Kind { Line, Ellipse, Pie, Text };
+        Kind kind;
+        QPointF at;   // the start of a line, the centre of a round figure, the text's origin
+        QPointF end;  // the end of a line
+        double radius;
+        int startAngle, sweepAngle;  // pie sectors, in sixteenths of a degree
+        QColor colour;               // outline or text
+        int width;                   // of the outline
+        bool filled;
+        QColor fill;
+        int text, font;  // indices into pendingTexts_ and pendingFonts_
+    };
+    // Puts a figure on the image: a straight one is kept to be painted with the others when
     // the image is next needed; in exclusive-or mode it is painted at once, through a mask so
-    // each covered pixel is flipped exactly once. A figure holds what it draws by value.
-    void Draw(std::function<void(QPainter&)> figure);
+    // each covered pixel is flipped exactly once. A text figure takes its text from text.
+    void Draw(Figure figure, const std::string& text = {});
+    void Paint(QPainter& painter, const Figure& figure) const;
     // Paints the clearing and the straight drawings kept since.
     void Flush() const;
     // The metrics of the drawing font on the image, and the widths of the texts measured in
@@ -119,14 +135,15 @@ private:
     struct FontMeasures {
         QFont font;
         QFontMetricsF metrics;
-        QHash<QString, qreal> advances;
+        qreal ascent, height;
+        std::unordered_map<std::string, qreal> advances;
     };
     FontMeasures& Measures() const;
     QPointF PixelPoint(double x, double y) const;
     // Asks for one repaint for all the drawings until the next one is painted.
     void AskRepaint();
-    QPen Pen(ColourValue colour) const;
-    QBrush Brush() const;
+    // A figure in the current drawing width and fill.
+    Figure Shape(Figure::Kind kind, QPointF at, ColourValue colour) const;
     void Mouse(const MouseHandler& handler, int button, int shift, QPointF at) const;
 
     mutable QImage image_;
@@ -134,7 +151,9 @@ private:
     // What Cls and the straight drawings have asked for and the image does not show yet: a
     // picture redrawn many times between two repaints is painted once.
     mutable std::optional<QColor> pendingClear_;
-    mutable std::vector<std::function<void(QPainter&)>> pending_;
+    mutable std::vector<Figure> pending_;
+    mutable std::vector<QString> pendingTexts_;
+    mutable std::vector<QFont> pendingFonts_;
     mutable std::vector<FontMeasures> measures_;  // the fonts used lately, a few at most
     mutable QSize outerSize_;                     // the widget size the image was made for
     bool repaintAsked_ = false;

@@ -202,8 +202,18 @@ void Window::SetFont(const QFont& font) {
 }
 
 double Window::TextWidth(const std::string& text) const {
-    return QFontMetricsF(widget_->font()).horizontalAdvance(QString::fromStdString(text)) *
-           TwipsPerPixelX();
+    const QFont& font = widget_->font();
+    if (!measuredFont_.isCopyOf(font) && measuredFont_ != font) {
+        measuredFont_ = font;
+        textWidths_.clear();
+    }
+    auto known = textWidths_.find(text);
+    if (known == textWidths_.end()) {
+        if (textWidths_.size() > 256) textWidths_.clear();
+        const double width = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+        known = textWidths_.emplace(text, width).first;
+    }
+    return known->second * TwipsPerPixelX();
 }
 
 double Window::TextHeight(const std::string&) const {

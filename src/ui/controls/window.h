@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "ui/controls/control.h"
 
@@ -100,6 +101,10 @@ private:
     bool CloseEvent();
 
     WindowWidget* widget_;
+    // Widths of the texts measured in the font they were measured in [pixels]: the grids
+    // measure the same few samples each time they are laid out.
+    mutable QFont measuredFont_;
+    mutable std::unordered_map<std::string, double> textWidths_;
     std::unique_ptr<KeyPreviewFilter> keyFilter_;
     Border border_;
     bool keyPreview_ = false;
