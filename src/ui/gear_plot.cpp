@@ -7,6 +7,7 @@
 #include "engine/gear_geometry.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
+#include "ui/shown_numbers.h"
 
 namespace torvel {
 
@@ -190,7 +191,7 @@ double Up(const GraphBox& g) {
 void DrawValueAxis(PictureBox& pic, const GraphBox& g) {
     for (int k = 1; k <= g.n; ++k) {
         const double y = g.Height(10.0 * k);
-        const std::string number = Format(10.0 * k, "0");
+        const std::string number = ShownNumber(10.0 * k, "0");
         pic.Line(g.x0, y, g.x0 - g.ux, y);
         PrintAt(pic, g.x0 - g.ux - pic.TextWidth(number), y + Up(g) * pic.TextHeight(number) / 2,
                 number);

@@ -5,6 +5,7 @@
 #include "support/numeric.h"
 #include "ui/main_window.h"
 #include "ui/qt/vector_state.h"
+#include "ui/shown_numbers.h"
 
 namespace torvel {
 
@@ -26,7 +27,7 @@ constexpr ColumnSample kOutputSamples[kOutputCols] = {
 
 // A result cell: empty for 0, else the value shown with its pattern.
 std::string ResultText(double value, double factor, const std::string& pattern) {
-    return value == 0 ? std::string() : Format(value * factor, pattern);
+    return value == 0 ? std::string() : ShownNumber(value * factor, pattern);
 }
 
 }  // namespace
@@ -133,37 +134,38 @@ void frmGear::FillParmsGrid() {
     const auto cell = [this](Integer row, const std::string& text) {
         grdParms.SetTextMatrix(row, 1, text);
     };
-    cell(ui.RowGrossWeight, Format(gear.GrossWeight * u.WeightFactor, u.WeightFormat));
-    cell(ui.RowPcntOnMainGears, Format(gear.PcntOnMainGears, "0.00"));
-    cell(ui.RowNMainGears, Format(gear.NMainGears, "0"));
-    cell(ui.RowNTires, Format(gear.NTires, "0"));
-    cell(ui.RowTirePressure, Format(gear.TirePressure * u.PressureFactor, u.PressureFormat));
-    cell(ui.RowAlphaUsed, Format(ev.AlphaUsed, "0.000"));
+    cell(ui.RowGrossWeight, ShownNumber(gear.GrossWeight * u.WeightFactor, u.WeightFormat));
+    cell(ui.RowPcntOnMainGears, ShownNumber(gear.PcntOnMainGears, "0.00"));
+    cell(ui.RowNMainGears, ShownNumber(gear.NMainGears, "0"));
+    cell(ui.RowNTires, ShownNumber(gear.NTires, "0"));
+    cell(ui.RowTirePressure, ShownNumber(gear.TirePressure * u.PressureFactor, u.PressureFormat));
+    cell(ui.RowAlphaUsed, ShownNumber(ev.AlphaUsed, "0.000"));
     // A zero P/TC is stored as 1, not only shown as 1.
     if (ev.PassToTrafficCycle == 0) ev.PassToTrafficCycle = 1.0;
-    cell(ui.RowPassToTrafficCycle, Format(ev.PassToTrafficCycle, "0.00"));
+    cell(ui.RowPassToTrafficCycle, ShownNumber(ev.PassToTrafficCycle, "0.00"));
     if (acn) {
         cell(ui.RowPassToTrafficCycle, "Not Appl.");
         cell(ui.RowAnnualDepartures, "Not Appl.");
-        cell(ui.RowFlexibleCoverages, Format(10000, "#,###,##0"));
-        cell(ui.RowRigidCoverages, Format(10000, "#,###,##0"));
+        cell(ui.RowFlexibleCoverages, ShownNumber(10000, "#,###,##0"));
+        cell(ui.RowRigidCoverages, ShownNumber(10000, "#,###,##0"));
     } else {
-        cell(ui.RowAnnualDepartures, Format(ev.AnnualDepartures, "#,###,##0"));
-        cell(ui.RowFlexibleCoverages, Format(ev.FlexibleCoverages, "#,###,##0"));
-        cell(ui.RowRigidCoverages, Format(ev.RigidCoverages, "#,###,##0"));
+        cell(ui.RowAnnualDepartures, ShownNumber(ev.AnnualDepartures, "#,###,##0"));
+        cell(ui.RowFlexibleCoverages, ShownNumber(ev.FlexibleCoverages, "#,###,##0"));
+        cell(ui.RowRigidCoverages, ShownNumber(ev.RigidCoverages, "#,###,##0"));
     }
-    cell(ui.RowRigidCutoff, Format(ev.RigidCutoff, "0.00"));
+    cell(ui.RowRigidCutoff, ShownNumber(ev.RigidCutoff, "0.00"));
     if (ev.FlexiblePassToCoverage != 0 && ev.RigidPassToCoverage != 0) {
         grdParms.SetTextMatrix(
             ui.RowFlexibleCoverages, 0,
-            " Flex 20yr Covs, P/C = " + Format(ev.FlexiblePassToCoverage, "0.00"));
-        grdParms.SetTextMatrix(ui.RowRigidCoverages, 0,
-                               " Rig 20yr Covs,  P/C = " + Format(ev.RigidPassToCoverage, "0.00"));
+            " Flex 20yr Covs, P/C = " + ShownNumber(ev.FlexiblePassToCoverage, "0.00"));
+        grdParms.SetTextMatrix(
+            ui.RowRigidCoverages, 0,
+            " Rig 20yr Covs,  P/C = " + ShownNumber(ev.RigidPassToCoverage, "0.00"));
     }
     if (!acn) {
         SetUpParmsAndOutputGrids();
         cell(state_.Ui.RowConcreteFlexStrength,
-             Format(ev.ConcreteFlexStrength * u.PressureFactor, u.PressureFormat));
+             ShownNumber(ev.ConcreteFlexStrength * u.PressureFactor, u.PressureFormat));
     }
     grdParms.SetRedraw(true);
     Yield();
@@ -190,9 +192,9 @@ void frmGear::FillOutputRow(int r) {
 
     std::string cbr;
     if (acn) {
-        if (res.CBRResult[k] != 0) cbr = RightJustify(4, Format(res.CBRResult[k], "0.0"));
+        if (res.CBRResult[k] != 0) cbr = RightJustify(4, ShownNumber(res.CBRResult[k], "0.0"));
     } else if (r == 4) {
-        cbr = Format(ev.SubgradeCBR, "0.00");
+        cbr = ShownNumber(ev.SubgradeCBR, "0.00");
     }
     grdOutput.SetTextMatrix(r, 1, cbr);
     grdOutput.SetTextMatrix(
@@ -201,9 +203,9 @@ void frmGear::FillOutputRow(int r) {
 
     std::string k4;
     if (res.KResult[k] != 0) {
-        k4 = RightJustify(7, Format(res.KResult[k] * u.ModulusFactor, u.ModulusFormat));
+        k4 = RightJustify(7, ShownNumber(res.KResult[k] * u.ModulusFactor, u.ModulusFormat));
     }
-    if (!acn && r == 4) k4 = Format(ev.SubgradeK * u.ModulusFactor, u.ModulusFormat);
+    if (!acn && r == 4) k4 = ShownNumber(ev.SubgradeK * u.ModulusFactor, u.ModulusFormat);
     grdOutput.SetTextMatrix(r, 4, k4);
 
     // In the stress modes a thickness is not shown: the cell keeps what it holds.
@@ -211,7 +213,7 @@ void frmGear::FillOutputRow(int r) {
     if (rigidThickness == 0) {
         grdOutput.SetTextMatrix(r, 5, "");
     } else if (!state_.ComputationModes.StressMode) {
-        grdOutput.SetTextMatrix(r, 5, Format(rigidThickness * u.LengthFactor, u.LengthFormat));
+        grdOutput.SetTextMatrix(r, 5, ShownNumber(rigidThickness * u.LengthFactor, u.LengthFormat));
     }
     grdOutput.SetTextMatrix(r, 6, ResultText(res.RigidACNResult[k], 1, "0.0"));
 }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "gui_helpers.h"
 #include "ui/controls/controls.h"
 
@@ -251,6 +254,53 @@ TEST_F(ControlsTest, GridDrawsNothingWhileDrawingIsSuspended) {
     grid.SetRedraw(true);
     QApplication::processEvents();
     EXPECT_GT(counter.paints, before);
+}
+
+// A grid shown before and changed since looks as a grid shown for the first time with the
+// same cells, the current cell and the focus included.
+TEST_F(ControlsTest, ChangedGridLooksAsAFreshGrid) {
+    const auto fill = [](Grid& grid, const char* last) {
+        grid.SetRows(4);
+        grid.SetCols(3);
+        grid.SetFixedCols(1);
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 3; ++c) grid.SetTextMatrix(r, c, std::to_string(100 * r + c));
+        }
+        grid.SetTextMatrix(3, 2, last);
+        grid.SetColAlignment(2, Grid::Alignment::RightCenter);
+        grid.SetRow(2);
+        grid.SetCol(1);
+    };
+    Grid changed(window, 0, 0, 4500, 1500);
+    fill(changed, "first");
+    Show();
+    changed.SetBackColor(kLightYellow);
+    fill(changed, "775,000");
+    changed.SetColAlignment(1, Grid::Alignment::CenterBottom);
+    changed.SetColWidth(0, 1200);
+    changed.Widget()->setFocus();
+    QApplication::processEvents();
+    const QImage focused = changed.Widget()->grab().toImage();
+
+    const auto fresh = [&](double top) {
+        auto grid = std::make_unique<Grid>(window, 0, top, 4500, 1500);
+        fill(*grid, "775,000");
+        grid->SetBackColor(kLightYellow);
+        grid->SetColAlignment(1, Grid::Alignment::CenterBottom);
+        grid->SetColWidth(0, 1200);
+        return grid;
+    };
+    const std::unique_ptr<Grid> withFocus = fresh(1600);
+    withFocus->Widget()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(focused, withFocus->Widget()->grab().toImage());
+
+    TextBox box(window, 0, 6000, 1500, 285);
+    box.Widget()->setFocus();
+    QApplication::processEvents();
+    const std::unique_ptr<Grid> withoutFocus = fresh(3200);
+    EXPECT_EQ(changed.Widget()->grab().toImage(), withoutFocus->Widget()->grab().toImage());
+    EXPECT_NE(changed.Widget()->grab().toImage(), focused);
 }
 
 TEST_F(ControlsTest, KeyPreviewSeesTypedKeysFirstAndMayDiscardThem) {

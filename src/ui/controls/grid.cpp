@@ -1,20 +1,28 @@
 #include "ui/controls/grid.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "ui/controls/twips.h"
 
 namespace torvel {
 
+// The widget keeps the picture of the grid it painted last and paints again only the cells
+// that look different now: a grid refilled for every aircraft of a batch changes a few cells
+// between two repaints, and painting all the others again (Qt lays out every text anew, and
+// hands the tall fills to pooled threads) costs a repaint far more than the changes do.
 class GridWidget : public QWidget {
 public:
     GridWidget(QWidget* parent, Grid& grid) : QWidget(parent), grid_(grid) {
         setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -31,11 +39,39 @@ protected:
     }
 
 private:
-    void PaintCell(QPainter& painter, int row, int col, const QRect& cell);
+    // What the whole picture depends on: when any of it changes, all of it is painted anew.
+    struct Look {
+        QSize size;
+        qreal pixelRatio = 0;
+        int dpiX = 0, dpiY = 0;
+        QFont font;
+        std::array<QRgb, 7> colours{};
+        std::vector<QRect> cells;
+        bool operator==(const Look& other) const {
+            return size == other.size && pixelRatio == other.pixelRatio && dpiX == other.dpiX &&
+                   dpiY == other.dpiY && colours == other.colours && cells == other.cells &&
+                   (font.isCopyOf(other.font) || font == other.font);
+        }
+    };
+    // What one cell shows.
+    struct CellLook {
+        std::string text;
+        Grid::Alignment alignment;
+        bool fixed;
+        bool focus;
+        bool operator==(const CellLook&) const = default;
+    };
+    Look CurrentLook() const;
+    CellLook CurrentCellLook(int row, int col) const;
+    void PaintFrame(QPainter& painter);
+    void PaintCell(QPainter& painter, const CellLook& look, const QRect& cell);
 
     Grid& grid_;
     bool pressed_ = false;
     int pressRow_ = 0, pressCol_ = 0;
+    QImage picture_;
+    Look painted_;
+    std::vector<CellLook> paintedCells_;  // row by row, as painted_.cells
 };
 
 static Qt::Alignment QtAlignment(Grid::Alignment alignment) {
@@ -62,10 +98,50 @@ static Qt::Alignment QtAlignment(Grid::Alignment alignment) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void GridWidget::PaintCell(QPainter& painter, int row, int col, const QRect& cell) {
+GridWidget::Look GridWidget::CurrentLook() const {
+    Look look;
+    look.size = size();
+    look.pixelRatio = devicePixelRatioF();
+    look.dpiX = logicalDpiX();
+    look.dpiY = logicalDpiY();
+    look.font = font();
+    const QPalette& p = palette();
+    look.colours = {p.color(QPalette::Button).rgba(), p.color(QPalette::Base).rgba(),
+                    p.color(QPalette::Mid).rgba(),    p.color(QPalette::Text).rgba(),
+                    p.color(QPalette::Dark).rgba(),   p.color(QPalette::Shadow).rgba(),
+                    p.color(QPalette::Light).rgba()};
+    int y = Grid::kBorderPixels;
+    for (int r = 0; r < grid_.rows_; ++r) {
+        const int h = grid_.RowPixels(r);
+        int x = Grid::kBorderPixels;
+        for (int c = 0; c < grid_.cols_; ++c) {
+            const int w = grid_.ColPixels(c);
+            look.cells.emplace_back(x, y, w, h);
+            x += w;
+        }
+        y += h;
+    }
+    return look;
+}
+
+GridWidget::CellLook GridWidget::CurrentCellLook(int row, int col) const {
     const bool fixed = row < grid_.fixedRows_ || col < grid_.fixedCols_;
-    painter.fillRect(cell,
-                     fixed ? palette().color(QPalette::Button) : palette().color(QPalette::Base));
+    const bool focus = hasFocus() && row == grid_.row_ && col == grid_.col_ && !fixed;
+    return {grid_.cells_[row][col].text, grid_.ColAlignment(col), fixed, focus};
+}
+
+void GridWidget::PaintFrame(QPainter& painter) {
+    painter.fillRect(rect(), palette().color(QPalette::Dark));
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(1, height() - 2, width() - 2, height() - 2);
+    painter.drawLine(width() - 2, 1, width() - 2, height() - 2);
+}
+
+void GridWidget::PaintCell(QPainter& painter, const CellLook& look, const QRect& cell) {
+    painter.fillRect(
+        cell, look.fixed ? palette().color(QPalette::Button) : palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(cell.topRight(), cell.bottomRight());
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());
@@ -74,35 +150,46 @@ void GridWidget::PaintCell(QPainter& painter, int row, int col, const QRect& cel
     const QRect inner = cell.adjusted(2, 1, -3, -2);
     painter.save();
     painter.setClipRect(cell.adjusted(0, 0, -1, -1));
-    painter.drawText(inner, QtAlignment(grid_.ColAlignment(col)) | Qt::TextSingleLine,
-                     QString::fromStdString(grid_.cells_[row][col].text));
+    painter.drawText(inner, QtAlignment(look.alignment) | Qt::TextSingleLine,
+                     QString::fromStdString(look.text));
     painter.restore();
-    if (hasFocus() && row == grid_.row_ && col == grid_.col_ && !fixed) {
+    if (look.focus) {
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
         painter.drawRect(cell.adjusted(1, 1, -2, -2));
     }
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Dark));
-    const int border = Grid::kBorderPixels;
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(1, height() - 2, width() - 2, height() - 2);
-    painter.drawLine(width() - 2, 1, width() - 2, height() - 2);
-    int y = border;
-    for (int r = 0; r < grid_.rows_; ++r) {
-        const int h = grid_.RowPixels(r);
-        int x = border;
-        for (int c = 0; c < grid_.cols_; ++c) {
-            const int w = grid_.ColPixels(c);
-            PaintCell(painter, r, c, QRect(x, y, w, h));
-            x += w;
-        }
-        y += h;
+    Look look = CurrentLook();
+    const bool whole = picture_.isNull() || !(look == painted_);
+    if (whole) {
+        const qreal ratio = look.pixelRatio;
+        picture_ = QImage(look.size * ratio, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.setDotsPerMeterX(static_cast<int>(std::lround(look.dpiX / 0.0254)));
+        picture_.setDotsPerMeterY(static_cast<int>(std::lround(look.dpiY / 0.0254)));
+        painted_ = std::move(look);
+        paintedCells_.clear();
     }
+    {
+        QPainter painter(&picture_);
+        painter.setFont(font());
+        if (whole) PaintFrame(painter);
+        std::size_t k = 0;
+        for (int r = 0; r < grid_.rows_; ++r) {
+            for (int c = 0; c < grid_.cols_; ++c, ++k) {
+                CellLook cell = CurrentCellLook(r, c);
+                if (k < paintedCells_.size() && paintedCells_[k] == cell) continue;
+                PaintCell(painter, cell, painted_.cells[k]);
+                if (k < paintedCells_.size()) {
+                    paintedCells_[k] = std::move(cell);
+                } else {
+                    paintedCells_.push_back(std::move(cell));
+                }
+            }
+        }
+    }
+    QPainter(this).drawImage(0, 0, picture_);
 }
 
 Grid::Grid(Container& container, double left, double top, double width, double height)

@@ -1,0 +1,40 @@
+#include "ui/shown_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace torvel {
+namespace {
+
+struct ShownCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+// One value under several patterns, and values whose texts differ only in their sign.
+const ShownCase kShownCases[] = {
+    {10000, "#,###,##0", "10,000"}, {10000, "0.00", "10000.00"}, {2.675, "0.00", "2.68"},
+    {2.675, "0.0", "2.7"},          {-1.25, "0.0", "-1.3"},      {1.25, "0.0", "1.3"},
+    {0.0, "0.00", "0.00"},          {-0.0, "0.00", "0.00"},      {-0.004, "0.00", "0.00"},
+};
+
+TEST(ShownNumberTest, GivesTheFormattedTextEveryTimeItIsAsked) {
+    for (int round = 0; round < 3; ++round) {
+        for (const ShownCase& c : kShownCases) {
+            EXPECT_EQ(ShownNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+        }
+    }
+}
+
+TEST(ShownNumberTest, StaysRightPastTheTextsItKeeps) {
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(ShownNumber(i, "0"), std::to_string(i));
+    }
+    EXPECT_EQ(ShownNumber(12, "#,###,000"), "012");
+    EXPECT_EQ(ShownNumber(5, "0"), "5");
+}
+
+}  // namespace
+}  // namespace torvel
