@@ -303,6 +303,42 @@ TEST_F(ControlsTest, ChangedGridLooksAsAFreshGrid) {
     EXPECT_NE(changed.Widget()->grab().toImage(), focused);
 }
 
+// A list shown before, locked, unlocked and scrolled since, looks as a list shown for the first
+// time in the same state, its scroll bar and the focus included.
+TEST_F(ControlsTest, ChangedListLooksAsAFreshList) {
+    const auto fill = [](ListBox& list) {
+        for (int i = 0; i < 30; ++i) list.AddItem("Aircraft " + std::to_string(i));
+    };
+    ListBox changed(window, 0, 0, 2415, 2000);
+    fill(changed);
+    Show();
+    changed.SetListIndex(3);
+    for (bool enabled : {false, true, false}) {
+        changed.SetEnabled(enabled);
+        QApplication::processEvents();
+    }
+    changed.SetListIndex(25);
+    QApplication::processEvents();
+    ListBox fresh(window, 3000, 0, 2415, 2000);
+    fill(fresh);
+    fresh.SetListIndex(25);
+    fresh.SetEnabled(false);
+    QApplication::processEvents();
+    EXPECT_EQ(changed.Widget()->grab().toImage(), fresh.Widget()->grab().toImage());
+    EXPECT_GT(changed.TopIndex(), 0);
+
+    changed.SetEnabled(true);
+    changed.Widget()->setFocus();
+    QApplication::processEvents();
+    const QImage focused = changed.Widget()->grab().toImage();
+    ListBox another(window, 6000, 0, 2415, 2000);
+    fill(another);
+    another.SetListIndex(25);
+    another.Widget()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(focused, another.Widget()->grab().toImage());
+}
+
 TEST_F(ControlsTest, KeyPreviewSeesTypedKeysFirstAndMayDiscardThem) {
     TextBox box(window, 0, 0, 1500, 285);
     std::vector<int> keys;

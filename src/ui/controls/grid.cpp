@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "ui/controls/kept_looks.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -162,12 +163,9 @@ void GridWidget::PaintCell(QPainter& painter, const CellLook& look, const QRect&
 void GridWidget::paintEvent(QPaintEvent*) {
     Look look = CurrentLook();
     const bool whole = picture_.isNull() || !(look == painted_);
+    QPainter target(this);
     if (whole) {
-        const qreal ratio = look.pixelRatio;
-        picture_ = QImage(look.size * ratio, QImage::Format_RGB32);
-        picture_.setDevicePixelRatio(ratio);
-        picture_.setDotsPerMeterX(static_cast<int>(std::lround(look.dpiX / 0.0254)));
-        picture_.setDotsPerMeterY(static_cast<int>(std::lround(look.dpiY / 0.0254)));
+        picture_ = BlankImage(target, *this, look.size, palette().color(QPalette::Dark));
         painted_ = std::move(look);
         paintedCells_.clear();
     }
@@ -189,7 +187,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
             }
         }
     }
-    QPainter(this).drawImage(0, 0, picture_);
+    target.drawImage(0, 0, picture_);
 }
 
 Grid::Grid(Container& container, double left, double top, double width, double height)

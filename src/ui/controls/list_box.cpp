@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 
 #include <cmath>
 
+#include "ui/controls/kept_looks.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -19,9 +19,9 @@ int RowPixels(const QFont& font) {
     return std::max(1, TwipsToPixelsY(std::round(font.pointSizeF() * 20 * 1.17)));
 }
 
-class RowDelegate : public QStyledItemDelegate {
+class RowDelegate : public LookKeepingDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using LookKeepingDelegate::LookKeepingDelegate;
     int rowPixels = 13;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -66,6 +66,7 @@ ListBox::ListBox(Container& container, double left, double top, double width, do
     ListWidget* list = AsList(Widget());
     list->delegate = new RowDelegate(list);
     list->setItemDelegate(list->delegate);
+    list->setVerticalScrollBar(new LookKeepingScrollBar(Qt::Vertical, list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
