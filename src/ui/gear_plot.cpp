@@ -102,29 +102,50 @@ void DrawWhiteCross(const CurrentGearRecord& gear, PictureBox& pic, int wheel) {
     pic.Line(x, y - arm, x, y + arm, kWhite);
 }
 
-void DrawFootprint(ProgramState& state, PictureBox& pic, bool pcaThickness) {
-    CurrentGearRecord& gear = state.CurrentGear;
-    Double cx = 0;
-    Double cy = 0;
-    ComputeGearGrid(state, gear.WheelX, gear.WheelY, gear.NTires, cx, cy);
+// The ACN values the graph shows.
+struct GraphValues {
+    Array1<Double, 0, 4> flexible;
+    Array1<Double, 0, 4> rigid;
+};
+
+GraphValues GraphValuesOf(const PavementResultsRecord& results) {
+    return {results.FlexibleACNResult, results.RigidACNResult};
+}
+
+void DrawGraph(const GraphValues& values, PictureBox& pic);
+
+// What the footprint shows, taken when it is asked for: the picture draws it when it is next
+// shown, so a gear drawn anew several times in between is drawn once.
+struct FootprintView {
+    CurrentGearRecord gear;
+    Double cx = 0, cy = 0;  // the centroid
+    int referenceWheel = 0;
+    int lastReferenceWheel = 0;
+    Double cutoffRadius = 0;
+    bool pcaThickness = false;
+    bool hideGraph = false;
+    GraphValues graph;
+};
+
+void DrawFootprint(const FootprintView& v, PictureBox& pic) {
+    const CurrentGearRecord& gear = v.gear;
     const double r = gear.TireRadius;
-    ScaleToGear(gear, pic);
     PrintTitle(pic);
     for (int i = 1; i <= gear.NTires; ++i) pic.Circle(gear.WheelY[i], gear.WheelX[i], r);
     DrawEvaluationGrid(gear, pic);
-    DrawCentroidMarker(pic, cy, cx, r / 3);
+    DrawCentroidMarker(pic, v.cy, v.cx, r / 3);
     if (gear.NTires == 1) {
-        DrawUnfilledCircle(pic, cy, cx, r / 3, pic.BackColor());
-    } else if (state.RigidReferenceWheel > 0) {
-        DrawWhiteCross(gear, pic, state.RigidReferenceWheel);
+        DrawUnfilledCircle(pic, v.cy, v.cx, r / 3, pic.BackColor());
+    } else if (v.referenceWheel > 0) {
+        DrawWhiteCross(gear, pic, v.referenceWheel);
     }
-    const int last = state.LastRigidReferenceWheel;
-    if (pcaThickness && last > 0) {
+    const int last = v.lastReferenceWheel;
+    if (v.pcaThickness && last > 0) {
         DrawWhiteCross(gear, pic, last);
-        DrawUnfilledCircle(pic, gear.WheelY[last], gear.WheelX[last],
-                           state.PavementResults.CutoffRadius, pic.ForeColor());
+        DrawUnfilledCircle(pic, gear.WheelY[last], gear.WheelX[last], v.cutoffRadius,
+                           pic.ForeColor());
     }
-    GraphACN(state, pic);
+    if (!v.hideGraph) DrawGraph(v.graph, pic);
 }
 
 // The graph's box and its value scale, in the picture's coordinates.
@@ -137,7 +158,7 @@ struct GraphBox {
     double Height(double acn) const { return yb + acn * perACN; }
 };
 
-GraphBox MeasureGraph(const PictureBox& pic, const PavementResultsRecord& results) {
+GraphBox MeasureGraph(const PictureBox& pic, const GraphValues& values) {
     const double l = pic.ScaleLeft(), t = pic.ScaleTop();
     const double w = pic.ScaleWidth(), h = pic.ScaleHeight();
     GraphBox g{};
@@ -151,7 +172,7 @@ GraphBox MeasureGraph(const PictureBox& pic, const PavementResultsRecord& result
     for (int row = 1; row <= kSubgradeRows; ++row) g.category[row] = g.x0 + kStandardCBR[row] * u;
     double m = 0;
     for (int row = 1; row <= kSubgradeRows; ++row) {
-        m = std::max({m, results.FlexibleACNResult[row], results.RigidACNResult[row]});
+        m = std::max({m, values.flexible[row], values.rigid[row]});
     }
     if (m == 0) m = 99;
     const double ticks = std::floor(m / 10) + 1;
@@ -220,9 +241,9 @@ void PrintLabel(PictureBox& pic, double x, double top, const std::string& text,
 
 // Labels beside category A: the upper curve's label above the lower one's, apart by at
 // least a third of their distance when the two values lie closer than a text line.
-void DrawCurveLabels(PictureBox& pic, const GraphBox& g, const PavementResultsRecord& results) {
-    const double f = results.FlexibleACNResult[4];
-    const double r = results.RigidACNResult[4];
+void DrawCurveLabels(PictureBox& pic, const GraphBox& g, const GraphValues& values) {
+    const double f = values.flexible[4];
+    const double r = values.rigid[4];
     if (f == r) return;
     const ColourValue flexible = kFlexibleCurveColour;
     const ColourValue rigid = kRigidCurveColour;
@@ -240,6 +261,25 @@ void DrawCurveLabels(PictureBox& pic, const GraphBox& g, const PavementResultsRe
     }
 }
 
+// The graph in the picture's scale and colours; the foreground colour comes back as it was,
+// also when the graph cannot be drawn.
+void DrawGraph(const GraphValues& values, PictureBox& pic) {
+    const ColourValue saved = pic.ForeColor();
+    try {
+        pic.SetForeColor(kGraphColour);
+        const GraphBox g = MeasureGraph(pic, values);
+        DrawCategoryAxis(pic, g);
+        DrawValueAxis(pic, g);
+        DrawCurve(pic, g, values.flexible, kFlexibleCurveColour);
+        DrawCurve(pic, g, values.rigid, kRigidCurveColour);
+        DrawCurveLabels(pic, g, values);
+    } catch (...) {
+        pic.SetForeColor(saved);
+        throw;
+    }
+    pic.SetForeColor(saved);
+}
+
 }  // namespace
 
 void SetUpGearPicture(PictureBox& pic) {
@@ -255,7 +295,24 @@ void SetUpGearPicture(PictureBox& pic) {
 void PlotGear(ProgramState& state, PictureBox& pic, EngineHost& host) {
     pic.Cls();
     try {
-        DrawFootprint(state, pic, host.PCAThicknessDesignChecked());
+        FootprintView v;
+        CurrentGearRecord& gear = state.CurrentGear;
+        ComputeGearGrid(state, gear.WheelX, gear.WheelY, gear.NTires, v.cx, v.cy);
+        ScaleToGear(gear, pic);
+        v.gear = gear;
+        v.referenceWheel = state.RigidReferenceWheel;
+        v.lastReferenceWheel = state.LastRigidReferenceWheel;
+        v.cutoffRadius = state.PavementResults.CutoffRadius;
+        v.pcaThickness = host.PCAThicknessDesignChecked();
+        v.hideGraph = state.Ui.HideACNGraph;
+        v.graph = GraphValuesOf(state.PavementResults);
+        pic.DrawLater([&pic, v = std::move(v)] {
+            try {
+                DrawFootprint(v, pic);
+            } catch (const RuntimeError&) {
+                pic.Cls();
+            }
+        });
     } catch (const RuntimeError&) {
         // A gear without wheels or load has no contact radius: show an empty picture.
         pic.Cls();
@@ -265,16 +322,7 @@ void PlotGear(ProgramState& state, PictureBox& pic, EngineHost& host) {
 
 void GraphACN(const ProgramState& state, PictureBox& pic) {
     if (state.Ui.HideACNGraph) return;
-    const ColourValue saved = pic.ForeColor();
-    pic.SetForeColor(kGraphColour);
-    const PavementResultsRecord& results = state.PavementResults;
-    const GraphBox g = MeasureGraph(pic, results);
-    DrawCategoryAxis(pic, g);
-    DrawValueAxis(pic, g);
-    DrawCurve(pic, g, results.FlexibleACNResult, kFlexibleCurveColour);
-    DrawCurve(pic, g, results.RigidACNResult, kRigidCurveColour);
-    DrawCurveLabels(pic, g, results);
-    pic.SetForeColor(saved);
+    DrawGraph(GraphValuesOf(state.PavementResults), pic);
 }
 
 void PicGearDblClick(ProgramState& state, PictureBox& pic, EngineHost& host) {

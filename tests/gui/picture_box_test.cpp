@@ -125,6 +125,36 @@ TEST_F(PictureBoxTest, LinesUseTheForeColourOrTheGivenOne) {
     EXPECT_EQ(At(-30, 12), 0xFFFFC0u);
 }
 
+// Drawing left for later shows as if drawn when asked for: with the colours of then, before
+// what is drawn after it, and not at all when the picture is cleared first.
+TEST_F(PictureBoxTest, DrawingLeftForLaterShowsAsIfDrawnWhenAskedFor) {
+    int runs = 0;
+    pic.SetForeColor(0xFF0000);  // blue
+    pic.DrawLater([&] {
+        ++runs;
+        pic.Line(-40, 10, 40, 10);
+    });
+    EXPECT_EQ(runs, 0);
+    pic.SetForeColor(0x0000FF);  // red, after the line was asked for
+    pic.Line(0, -20, 0, 20);     // crosses the waiting line at (0, 10)
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(At(-30, 10), 0x0000FFu);  // the waiting line in blue
+    EXPECT_EQ(At(0, 10), 0xFF0000u);    // the later line over it
+    EXPECT_EQ(At(0, 0), 0xFF0000u);
+
+    pic.DrawLater([&] { ++runs; });
+    pic.Cls();
+    EXPECT_EQ(At(-30, 10), 0xFFFFC0u);
+    EXPECT_EQ(runs, 1);  // dropped unrun
+
+    pic.DrawLater([&] {
+        ++runs;
+        pic.Print("A");
+    });
+    EXPECT_LT(pic.CurrentY(), 25);  // the position moved by the printed line
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(PictureBoxTest, PieSectorsFillTheirQuartersOnly) {
     constexpr double kPi = std::numbers::pi;
     pic.SetFillStyle(PictureBox::FillStyle::Solid);

@@ -106,6 +106,16 @@ TEST_F(DualGearTest, DrawsDiscsGridCentroidAndReferenceCross) {
     EXPECT_EQ(host.fills, 1);
 }
 
+// The picture shows the gear as it was when it was plotted, even when it is painted later.
+TEST_F(DualGearTest, ChangesAfterThePlotDoNotReachThePicture) {
+    state->RigidReferenceWheel = 1;
+    PlotGear(*state, pic, host);
+    state->CurrentGear.WheelY[2] = -15;  // wheel 2 moved onto wheel 1
+    state->RigidReferenceWheel = 0;
+    EXPECT_EQ(At(410, 180), kBlack);  // wheel 2 still at (17, 2) in
+    EXPECT_EQ(At(90, 180), kWhite);   // and the cross still on wheel 1
+}
+
 TEST_F(DualGearTest, TitleIsCentredAtTheTopAndTheFontSizeComesBack) {
     PlotGear(*state, pic, host);
     const auto title = FindColour(pic.Image(), QRect(0, 0, 480, 30), kBlack);

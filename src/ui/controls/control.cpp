@@ -74,6 +74,7 @@ void Control::SetHeight(double twips) {
 }
 
 void Control::Move(double left, double top, double width, double height) {
+    BeforeLookChange();
     left_ = left;
     top_ = top;
     width_ = width < 0 ? 0 : width;
@@ -109,11 +110,13 @@ bool Control::Showing() const {
 }
 
 void Control::SetBackColor(ColourValue bgr) {
+    BeforeLookChange();
     backColor_ = bgr;
     ApplyColours();
 }
 
 void Control::SetForeColor(ColourValue bgr) {
+    BeforeLookChange();
     foreColor_ = bgr;
     ApplyColours();
 }
@@ -143,6 +146,7 @@ QFont Control::Font() const {
 }
 
 void Control::SetFont(const QFont& font) {
+    BeforeLookChange();
     if (widget_) widget_->setFont(font);
 }
 

@@ -82,6 +82,9 @@ protected:
     // widget is created by the derived control with the container's client widget as parent.
     Control(Container& container, QWidget* widget);
     virtual void ApplyColours();
+    // Called first by every change of place, size, colour or font: a control that keeps
+    // drawing for later does it now, with what it was asked with.
+    virtual void BeforeLookChange() {}
 
 private:
     void ApplyGeometry();

@@ -99,6 +99,7 @@ PictureWidget* PictureBox::Surface() const {
 }
 
 void PictureBox::SetBorder(bool on) {
+    Settle();
     if (on) {
         Surface()->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         Surface()->setLineWidth(kBorderPixels);
@@ -128,24 +129,28 @@ void PictureBox::AskRepaint() {
 }
 
 void PictureBox::SetFontName(const std::string& family) {
+    Settle();
     QFont font = Font();
     font.setFamily(QString::fromStdString(family));
     SetFont(font);
 }
 
 void PictureBox::SetFontSize(double points) {
+    Settle();
     QFont font = Font();
     font.setPointSizeF(points);
     SetFont(font);
 }
 
 void PictureBox::SetFontBold(bool bold) {
+    Settle();
     QFont font = Font();
     font.setBold(bold);
     SetFont(font);
 }
 
 void PictureBox::Scale(double x1, double y1, double x2, double y2) {
+    Settle();
     const double w = x2 - x1;
     const double h = y2 - y1;
     if (!(std::isfinite(w) && std::isfinite(h) && std::isfinite(x1) && std::isfinite(y1)) ||
@@ -161,6 +166,7 @@ void PictureBox::Scale(double x1, double y1, double x2, double y2) {
 }
 
 void PictureBox::ScaleToTwips() {
+    Settle();
     ResizeImage();
     userScale_ = false;
     UpdateTwipsScale();
@@ -175,6 +181,7 @@ void PictureBox::UpdateTwipsScale() const {
 }
 
 const PictureScale& PictureBox::Mapping() const {
+    Settle();
     ResizeImage();
     return scale_;
 }
@@ -186,6 +193,7 @@ void PictureBox::Mouse(const MouseHandler& handler, int button, int shift, QPoin
 }
 
 const QImage& PictureBox::Image() const {
+    Settle();
     ResizeImage();
     Flush();
     return image_;
@@ -205,6 +213,7 @@ void PictureBox::Flush() const {
 }
 
 void PictureBox::Cls() {
+    drawLater_ = nullptr;
     ResizeImage();
     clearedBack_ = BackColor();
     pending_.clear();
@@ -214,6 +223,19 @@ void PictureBox::Cls() {
     currentX_ = 0;
     currentY_ = 0;
     AskRepaint();
+}
+
+void PictureBox::DrawLater(std::function<void()> draw) {
+    Settle();
+    drawLater_ = std::move(draw);
+    AskRepaint();
+}
+
+void PictureBox::RunDrawLater() const {
+    // Taken off first: the drawing itself calls what settles.
+    const std::function<void()> draw = std::move(drawLater_);
+    drawLater_ = nullptr;
+    draw();
 }
 
 QPointF PictureBox::PixelPoint(double x, double y) const {
@@ -305,6 +327,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2) {
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, ColourValue colour) {
+    Settle();
     Figure line = Shape(Figure::Kind::Line, PixelPoint(x1, y1), colour);
     line.end = PixelPoint(x2, y2);
     Draw(line);
@@ -315,6 +338,7 @@ void PictureBox::Circle(double x, double y, double radius) {
 }
 
 void PictureBox::Circle(double x, double y, double radius, ColourValue colour) {
+    Settle();
     Figure circle = Shape(Figure::Kind::Ellipse, PixelPoint(x, y), colour);
     circle.radius = scale_.PixelsOfWidth(radius);
     Draw(circle);
@@ -322,6 +346,7 @@ void PictureBox::Circle(double x, double y, double radius, ColourValue colour) {
 
 void PictureBox::Pie(double x, double y, double radius, double startAngle, double endAngle,
                      ColourValue colour) {
+    Settle();
     Figure pie = Shape(Figure::Kind::Pie, PixelPoint(x, y), colour);
     pie.radius = scale_.PixelsOfWidth(radius);
     double span = endAngle - startAngle;
@@ -347,6 +372,7 @@ PictureBox::FontMeasures& PictureBox::Measures() const {
 }
 
 void PictureBox::Print(const std::string& text) {
+    Settle();
     ResizeImage();
     const FontMeasures& m = Measures();
     const double px = std::floor(scale_.PixelX(currentX_) + 1e-9);

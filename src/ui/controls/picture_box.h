@@ -34,19 +34,46 @@ public:
 
     // Colours are the control's (a new background colour clears the picture), plus the fill
     // colour and style of circles and sectors, the drawing mode and the line width.
-    void SetFillColor(ColourValue bgr) { fillColor_ = bgr; }
-    ColourValue FillColor() const { return fillColor_; }
-    void SetFillStyle(FillStyle style) { fillStyle_ = style; }
-    FillStyle GetFillStyle() const { return fillStyle_; }
-    void SetDrawMode(DrawMode mode) { drawMode_ = mode; }
-    DrawMode GetDrawMode() const { return drawMode_; }
-    void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
-    int DrawWidth() const { return drawWidth_; }
+    void SetFillColor(ColourValue bgr) {
+        Settle();
+        fillColor_ = bgr;
+    }
+    ColourValue FillColor() const {
+        Settle();
+        return fillColor_;
+    }
+    void SetFillStyle(FillStyle style) {
+        Settle();
+        fillStyle_ = style;
+    }
+    FillStyle GetFillStyle() const {
+        Settle();
+        return fillStyle_;
+    }
+    void SetDrawMode(DrawMode mode) {
+        Settle();
+        drawMode_ = mode;
+    }
+    DrawMode GetDrawMode() const {
+        Settle();
+        return drawMode_;
+    }
+    void SetDrawWidth(int pixels) {
+        Settle();
+        drawWidth_ = pixels < 1 ? 1 : pixels;
+    }
+    int DrawWidth() const {
+        Settle();
+        return drawWidth_;
+    }
 
     // The font of printed text (sizes in points).
     void SetFontName(const std::string& family);
     void SetFontSize(double points);
-    double FontSize() const { return Font().pointSizeF(); }
+    double FontSize() const {
+        Settle();
+        return Font().pointSizeF();
+    }
     void SetFontBold(bool bold);
 
     // User scale: (x1, y1) becomes the upper left corner and (x2, y2) the lower right corner
@@ -61,13 +88,33 @@ public:
     const PictureScale& Mapping() const;
 
     // The current drawing position, where printed text puts its upper left corner.
-    double CurrentX() const { return currentX_; }
-    double CurrentY() const { return currentY_; }
-    void SetCurrentX(double x) { currentX_ = x; }
-    void SetCurrentY(double y) { currentY_ = y; }
+    double CurrentX() const {
+        Settle();
+        return currentX_;
+    }
+    double CurrentY() const {
+        Settle();
+        return currentY_;
+    }
+    void SetCurrentX(double x) {
+        Settle();
+        currentX_ = x;
+    }
+    void SetCurrentY(double y) {
+        Settle();
+        currentY_ = y;
+    }
 
-    // Erase to the background colour; the current position goes back to (0, 0).
+    // Erase to the background colour; the current position goes back to (0, 0). Drawing left
+    // for later is dropped unrun: it would be erased.
     void Cls();
+
+    // Drawing that may wait: a picture drawn anew several times before it is next shown is
+    // drawn once. `draw` draws on the picture as it stands now, with the scale, colours,
+    // fill, font and position it has now, and must leave those as it found them (the
+    // position aside). It runs before the picture is next shown, read, drawn on or changed;
+    // a later Cls drops it, a later DrawLater runs it first.
+    void DrawLater(std::function<void()> draw);
 
     // Figures in user coordinates; radii are lengths along the horizontal axis. The outline is
     // the given colour (default the foreground colour); circles and sectors are filled with the
@@ -99,11 +146,17 @@ public:
 
 protected:
     void ApplyColours() override;
+    void BeforeLookChange() override { Settle(); }
 
 private:
     friend class PictureWidget;
 
     PictureWidget* Surface() const;
+    // Runs the drawing left for later, if any.
+    void Settle() const {
+        if (drawLater_) RunDrawLater();
+    }
+    void RunDrawLater() const;
     // The image follows the drawing area's size at once, also while the picture is hidden
     // (a hidden widget gets its resize event only when shown).
     void ResizeImage() const;
@@ -150,6 +203,7 @@ private:
     mutable QImage mask_;
     // What Cls and the straight drawings have asked for and the image does not show yet: a
     // picture redrawn many times between two repaints is painted once.
+    mutable std::function<void()> drawLater_;
     mutable std::optional<QColor> pendingClear_;
     mutable std::vector<Figure> pending_;
     mutable std::vector<QString> pendingTexts_;
