@@ -42,7 +42,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         box_.repaintAsked_ = false;
-        QFrame::paintEvent(event);
+        // A new drawing repaints the inside only; the border is drawn when it is uncovered.
+        if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
         QPainter painter(this);
         painter.drawImage(contentsRect().topLeft(), box_.Image());
     }
@@ -125,7 +126,7 @@ void PictureBox::ApplyColours() {
 void PictureBox::AskRepaint() {
     if (repaintAsked_) return;
     repaintAsked_ = true;
-    Surface()->update();
+    Surface()->update(Surface()->contentsRect());
 }
 
 void PictureBox::SetFontName(const std::string& family) {
