@@ -129,25 +129,24 @@ void PictureBox::AskRepaint() {
     Surface()->update(Surface()->contentsRect());
 }
 
+void PictureBox::SetFont(const QFont& font) {
+    Settle();
+    font_ = font;
+}
+
 void PictureBox::SetFontName(const std::string& family) {
     Settle();
-    QFont font = Font();
-    font.setFamily(QString::fromStdString(family));
-    SetFont(font);
+    font_.setFamily(QString::fromStdString(family));
 }
 
 void PictureBox::SetFontSize(double points) {
     Settle();
-    QFont font = Font();
-    font.setPointSizeF(points);
-    SetFont(font);
+    font_.setPointSizeF(points);
 }
 
 void PictureBox::SetFontBold(bool bold) {
     Settle();
-    QFont font = Font();
-    font.setBold(bold);
-    SetFont(font);
+    font_.setBold(bold);
 }
 
 void PictureBox::Scale(double x1, double y1, double x2, double y2) {
@@ -361,7 +360,7 @@ void PictureBox::Pie(double x, double y, double radius, double startAngle, doubl
 }
 
 PictureBox::FontMeasures& PictureBox::Measures() const {
-    const QFont& font = Widget()->font();
+    const QFont& font = font_;
     for (FontMeasures& m : measures_) {
         if (m.font.isCopyOf(font) || m.font == font) return m;
     }

@@ -67,14 +67,20 @@ public:
         return drawWidth_;
     }
 
-    // The font of printed text (sizes in points).
+    // The font of printed text (sizes in points). It is the picture's own, not the widget's:
+    // a widget repaints all of itself for a new font, the picture only where it draws.
     void SetFontName(const std::string& family);
     void SetFontSize(double points);
     double FontSize() const {
         Settle();
-        return Font().pointSizeF();
+        return font_.pointSizeF();
     }
     void SetFontBold(bool bold);
+    const QFont& Font() const {
+        Settle();
+        return font_;
+    }
+    void SetFont(const QFont& font);
 
     // User scale: (x1, y1) becomes the upper left corner and (x2, y2) the lower right corner
     // of the drawing area. A zero or non-finite extent raises 5. Without it the scale is twips
@@ -203,6 +209,7 @@ private:
     mutable QImage mask_;
     // What Cls and the straight drawings have asked for and the image does not show yet: a
     // picture redrawn many times between two repaints is painted once.
+    QFont font_;
     mutable std::function<void()> drawLater_;
     mutable std::optional<QColor> pendingClear_;
     mutable std::vector<Figure> pending_;
