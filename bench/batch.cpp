@@ -8,12 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/flexible.h"
 #include "engine/gear_geometry.h"
@@ -137,21 +139,37 @@ void BM_BoeingACNEnginesAlone(benchmark::State& bench) {
     bench.counters["aircraft"] = last - first + 1;
 }
 
-BENCHMARK(BM_BoeingACNBatchThroughTheWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BoeingACNEnginesAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Several short runs of each, taken in turns, and the median of each compared: a machine
+// whose load changes during the minutes of a run then weighs on both alike.
+constexpr int kRuns = 9;
+BENCHMARK(BM_BoeingACNBatchThroughTheWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(kRuns);
+BENCHMARK(BM_BoeingACNEnginesAlone)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(kRuns);
 
-// Keeps the times of both runs to state the windows' share at the end.
+// Keeps the times of every run to state the windows' share at the end.
 class OverheadReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    double Median(const std::string& name) {
+        std::vector<double>& t = times[name];
+        if (t.empty()) return 0;
+        std::sort(t.begin(), t.end());
+        const std::size_t n = t.size();
+        return n % 2 == 1 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> times;
 };
 
 }  // namespace
@@ -161,19 +179,24 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The runs of the two benchmarks in turns, unless asked otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     torvel::OverheadReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::error_code ec;
     std::filesystem::remove_all(torvel::ScratchFolder(), ec);
-    const auto windows = reporter.times.find("BM_BoeingACNBatchThroughTheWindows");
-    const auto engines = reporter.times.find("BM_BoeingACNEnginesAlone");
-    if (windows == reporter.times.end() || engines == reporter.times.end()) return 0;
-    const double overhead = windows->second / engines->second - 1;
+    const double windows = reporter.Median("BM_BoeingACNBatchThroughTheWindows");
+    const double engines = reporter.Median("BM_BoeingACNEnginesAlone");
+    if (windows == 0 || engines == 0) return 0;
+    const double overhead = windows / engines - 1;
     std::printf(
         "Windows, yields and grid refreshes add %.1f %% to the engines' %.1f ms "
-        "(held to %.0f %%)\n",
-        100 * overhead, engines->second, 100 * torvel::kAllowedOverhead);
+        "(medians of %d runs each; held to %.0f %%)\n",
+        100 * overhead, engines, torvel::kRuns, 100 * torvel::kAllowedOverhead);
     benchmark::Shutdown();
     return overhead <= torvel::kAllowedOverhead ? 0 : 1;
 }
