@@ -85,9 +85,11 @@ void PendingEnabled::Hook() {
     if (!app) return;
     hook = new ApplyBeforeEvents(app);
     app->installEventFilter(hook);
-    // Whenever the event loop waits for the user (the main loop, a message box, a file dialog)
-    // the widgets show the controls' states, whatever asks Qt about them next.
+    // Each round of events (processEvents, the main loop, a message box's or a file dialog's
+    // loop) starts with one of these, and the loop sends aboutToBlock before it waits: Qt knows
+    // every state before anything runs and whenever the program waits for the user.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, hook, [] { Apply(); });
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, hook,
                          [] { Apply(); });
     }
