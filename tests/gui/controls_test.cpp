@@ -328,7 +328,7 @@ TEST_F(ControlsTest, ChangedListLooksAsAFreshList) {
     EXPECT_GT(changed.TopIndex(), 0);
 
     changed.SetEnabled(true);
-    changed.Widget()->setFocus();
+    changed.SetFocus();
     QApplication::processEvents();
     const QImage focused = changed.Widget()->grab().toImage();
     ListBox another(window, 6000, 0, 2415, 2000);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "ui/controls/pending_enabled.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -35,6 +36,7 @@ Control::Control(Container& container, QWidget* widget) : widget_(widget) {
 }
 
 Control::~Control() {
+    PendingEnabled::Remove(*this);
     // The widget belongs to its container; take it away with the control when it is still there.
     delete widget_.data();
 }
@@ -89,14 +91,25 @@ void Control::ApplyGeometry() {
 }
 
 bool Control::Enabled() const {
-    return widget_ && !widget_->testAttribute(Qt::WA_ForceDisabled);
+    return widget_ && enabled_;
 }
 
 void Control::SetEnabled(bool enabled) {
-    if (widget_) widget_->setEnabled(enabled);
+    enabled_ = enabled;
+    if (widget_ && widget_->testAttribute(Qt::WA_ForceDisabled) == enabled) {
+        PendingEnabled::Add(*this);
+    }
 }
 
+void Control::ApplyEnabled() {
+    if (widget_ && widget_->testAttribute(Qt::WA_ForceDisabled) == enabled_) {
+        widget_->setEnabled(enabled_);
+    }
+}
+
+// Qt answers for the containers; it must know every pending state first.
 bool Control::Usable() const {
+    PendingEnabled::Apply();
     return widget_ && widget_->isEnabled();
 }
 
@@ -150,11 +163,14 @@ void Control::SetFont(const QFont& font) {
     if (widget_) widget_->setFont(font);
 }
 
+// Qt gives no focus to a widget it thinks disabled.
 void Control::SetFocus() {
+    PendingEnabled::Apply();
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::Refresh() {
+    PendingEnabled::Apply();
     if (widget_) widget_->repaint();
 }
 

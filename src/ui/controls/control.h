@@ -56,7 +56,8 @@ public:
     void SetHeight(double twips);
     void Move(double left, double top, double width, double height);
 
-    // The control's own Enabled property; Usable() also looks at its containers.
+    // The control's own Enabled property; Usable() also looks at its containers. The widget
+    // learns a change only when Qt next looks at it (see PendingEnabled).
     bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Usable() const;
@@ -74,6 +75,7 @@ public:
     QFont Font() const;
     void SetFont(const QFont& font);
 
+    // Takes the focus when the control is usable.
     void SetFocus();
     // Repaints at once.
     void Refresh();
@@ -87,11 +89,17 @@ protected:
     virtual void BeforeLookChange() {}
 
 private:
+    friend class PendingEnabled;
+
     void ApplyGeometry();
+    // Gives the widget the control's Enabled property when it has another.
+    void ApplyEnabled();
 
     QPointer<QWidget> widget_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
+    bool enabled_ = true;
+    bool pendingEnabled_ = false;  // on the PendingEnabled list
     ColourValue backColor_;
     ColourValue foreColor_ = kBlack;
 };

@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "ui/controls/command_button.h"
+#include "ui/controls/pending_enabled.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -242,6 +243,7 @@ bool Window::Active() const {
 }
 
 void Window::Refresh() {
+    PendingEnabled::Apply();
     widget_->repaint();
 }
 

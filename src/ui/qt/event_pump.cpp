@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/pending_enabled.h"
 #include "ui/qt/vector_state.h"
 
 namespace torvel {
@@ -38,6 +39,7 @@ void EventPump::ProcessNow() {
     if (stopped_) return;
     ran_ = true;
     last_ = now_();
+    PendingEnabled::Apply();
     ++depth_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --depth_;
