@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "ui/controls/pending_enabled.h"
+#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -36,7 +36,7 @@ Control::Control(Container& container, QWidget* widget) : widget_(widget) {
 }
 
 Control::~Control() {
-    PendingEnabled::Remove(*this);
+    PendingLooks::Remove(*this);
     // The widget belongs to its container; take it away with the control when it is still there.
     delete widget_.data();
 }
@@ -97,11 +97,11 @@ bool Control::Enabled() const {
 void Control::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (widget_ && widget_->testAttribute(Qt::WA_ForceDisabled) == enabled) {
-        PendingEnabled::Add(*this);
+        PendingLooks::Add(*this);
     }
 }
 
-void Control::ApplyEnabled() {
+void Control::ApplyLook() {
     if (widget_ && widget_->testAttribute(Qt::WA_ForceDisabled) == enabled_) {
         widget_->setEnabled(enabled_);
     }
@@ -109,7 +109,7 @@ void Control::ApplyEnabled() {
 
 // Qt answers for the containers; it must know every pending state first.
 bool Control::Usable() const {
-    PendingEnabled::Apply();
+    PendingLooks::Apply();
     return widget_ && widget_->isEnabled();
 }
 
@@ -165,12 +165,12 @@ void Control::SetFont(const QFont& font) {
 
 // Qt gives no focus to a widget it thinks disabled.
 void Control::SetFocus() {
-    PendingEnabled::Apply();
+    PendingLooks::Apply();
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::Refresh() {
-    PendingEnabled::Apply();
+    PendingLooks::Apply();
     if (widget_) widget_->repaint();
 }
 

@@ -57,7 +57,7 @@ public:
     void Move(double left, double top, double width, double height);
 
     // The control's own Enabled property; Usable() also looks at its containers. The widget
-    // learns a change only when Qt next looks at it (see PendingEnabled).
+    // learns a change only when Qt next looks at it (see PendingLooks).
     bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Usable() const;
@@ -87,19 +87,20 @@ protected:
     // Called first by every change of place, size, colour or font: a control that keeps
     // drawing for later does it now, with what it was asked with.
     virtual void BeforeLookChange() {}
+    // Gives the widget what the control has and the widget does not show yet (see
+    // PendingLooks): the Enabled property here, more in controls that keep more.
+    virtual void ApplyLook();
 
 private:
-    friend class PendingEnabled;
+    friend class PendingLooks;
 
     void ApplyGeometry();
-    // Gives the widget the control's Enabled property when it has another.
-    void ApplyEnabled();
 
     QPointer<QWidget> widget_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
-    bool pendingEnabled_ = false;  // on the PendingEnabled list
+    bool pendingLook_ = false;  // on the PendingLooks list
     ColourValue backColor_;
     ColourValue foreColor_ = kBlack;
 };

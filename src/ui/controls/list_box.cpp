@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/controls/kept_looks.h"
+#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -86,10 +87,12 @@ void ListBox::UpdateRowHeight() {
 }
 
 void ListBox::AddItem(const std::string& text) {
+    PendingLooks::Apply();
     AsList(Widget())->addItem(QString::fromStdString(text));
 }
 
 void ListBox::RemoveItem(int row) {
+    PendingLooks::Apply();
     ListWidget* list = AsList(Widget());
     if (row < 0 || row >= list->count()) return;
     {
@@ -107,6 +110,7 @@ void ListBox::RemoveItem(int row) {
 }
 
 void ListBox::Clear() {
+    PendingLooks::Apply();
     ListWidget* list = AsList(Widget());
     const QSignalBlocker blocker(list);
     list->clear();
@@ -125,16 +129,22 @@ std::string ListBox::List(int row) const {
 void ListBox::SetListIndex(int row) {
     if (row < -1 || row >= ListCount()) row = -1;
     if (row == index_) return;
-    {
-        const QSignalBlocker blocker(Widget());
-        ListWidget* list = AsList(Widget());
-        if (row < 0) {
-            list->clearSelection();
-        } else {
-            list->setCurrentRow(row);
-        }
-    }
+    PendingLooks::Add(*this);
     Changed(row);
+}
+
+void ListBox::ApplyLook() {
+    Control::ApplyLook();
+    ListWidget* list = AsList(Widget());
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    const int shown = selected.isEmpty() ? -1 : list->row(selected.front());
+    if (shown == index_) return;
+    const QSignalBlocker blocker(list);
+    if (index_ < 0) {
+        list->clearSelection();
+    } else {
+        list->setCurrentRow(index_);
+    }
 }
 
 std::string ListBox::Text() const {
@@ -142,10 +152,12 @@ std::string ListBox::Text() const {
 }
 
 int ListBox::TopIndex() const {
+    PendingLooks::Apply();
     return AsList(Widget())->verticalScrollBar()->value();
 }
 
 void ListBox::SetTopIndex(int row) {
+    PendingLooks::Apply();
     AsList(Widget())->verticalScrollBar()->setValue(row);
 }
 

@@ -37,6 +37,10 @@ public:
     // x, y in twips within the list.
     void OnMouseDown(MouseHandler handler);
 
+protected:
+    // The selected row as well as the Enabled property.
+    void ApplyLook() override;
+
 private:
     void Changed(int row);
     void UpdateRowHeight();

@@ -7,7 +7,7 @@
 #include <QPalette>
 
 #include "ui/controls/command_button.h"
-#include "ui/controls/pending_enabled.h"
+#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -243,7 +243,7 @@ bool Window::Active() const {
 }
 
 void Window::Refresh() {
-    PendingEnabled::Apply();
+    PendingLooks::Apply();
     widget_->repaint();
 }
 

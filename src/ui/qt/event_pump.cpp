@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/controls/pending_enabled.h"
+#include "ui/controls/pending_looks.h"
 #include "ui/qt/vector_state.h"
 
 namespace torvel {
@@ -39,7 +39,7 @@ void EventPump::ProcessNow() {
     if (stopped_) return;
     ran_ = true;
     last_ = now_();
-    PendingEnabled::Apply();
+    PendingLooks::Apply();
     ++depth_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --depth_;

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "gui_helpers.h"
 #include "ui/controls/controls.h"
@@ -42,9 +43,9 @@ private:
     std::map<std::pair<QObject*, QEvent::Type>, int> counts_;
 };
 
-class PendingEnabledTest : public ::testing::Test {
+class PendingLooksTest : public ::testing::Test {
 protected:
-    PendingEnabledTest() {
+    PendingLooksTest() {
         window.Move(0, 0, 9000, 7500);
         list.AddItem("B737-800");
         list.AddItem("B747-400");
@@ -64,7 +65,7 @@ protected:
     int computes = 0, saves = 0;
 };
 
-TEST_F(PendingEnabledTest, ControlsAnswerAtOnceAlsoThroughTheirFrame) {
+TEST_F(PendingLooksTest, ControlsAnswerAtOnceAlsoThroughTheirFrame) {
     frame.SetEnabled(false);
     EXPECT_FALSE(frame.Enabled());
     EXPECT_TRUE(save.Enabled());
@@ -80,7 +81,7 @@ TEST_F(PendingEnabledTest, ControlsAnswerAtOnceAlsoThroughTheirFrame) {
     EXPECT_FALSE(save.Usable());
 }
 
-TEST_F(PendingEnabledTest, LockedAndUnlockedBeforeEventsRunRepaintsNothing) {
+TEST_F(PendingLooksTest, LockedAndUnlockedBeforeEventsRunRepaintsNothing) {
     modes.Add(frame, "ACN", 120, 240, 1500, 255);
     modes.Add(frame, "Life", 120, 600, 1500, 255);
     QApplication::processEvents();
@@ -117,7 +118,7 @@ TEST_F(PendingEnabledTest, LockedAndUnlockedBeforeEventsRunRepaintsNothing) {
     EXPECT_GE(counter.Paints(modes[1].Widget()), 1);
 }
 
-TEST_F(PendingEnabledTest, TheEventPumpHandsQtTheFinalStates) {
+TEST_F(PendingLooksTest, TheEventPumpHandsQtTheFinalStates) {
     EventPump pump;
     frame.SetEnabled(false);
     compute.SetEnabled(false);
@@ -133,7 +134,7 @@ TEST_F(PendingEnabledTest, TheEventPumpHandsQtTheFinalStates) {
     EXPECT_TRUE(save.Widget()->isEnabled());
 }
 
-TEST_F(PendingEnabledTest, AClickNeverReachesAControlMadeUnusableJustBefore) {
+TEST_F(PendingLooksTest, AClickNeverReachesAControlMadeUnusableJustBefore) {
     compute.SetEnabled(false);
     MouseClick(compute.Widget());
     frame.SetEnabled(false);
@@ -168,7 +169,7 @@ TEST_F(PendingEnabledTest, AClickNeverReachesAControlMadeUnusableJustBefore) {
     EXPECT_EQ(computes, 1);
 }
 
-TEST_F(PendingEnabledTest, SetFocusTakesTheFocusRightAfterTheControlIsMadeUsable) {
+TEST_F(PendingLooksTest, SetFocusTakesTheFocusRightAfterTheControlIsMadeUsable) {
     text.SetEnabled(false);
     frame.SetEnabled(false);
     QApplication::processEvents();
@@ -180,7 +181,40 @@ TEST_F(PendingEnabledTest, SetFocusTakesTheFocusRightAfterTheControlIsMadeUsable
     EXPECT_EQ(window.Widget()->focusWidget(), save.Widget());
 }
 
-TEST_F(PendingEnabledTest, AControlDestroyedWhilePendingLeavesTheList) {
+// A list stepped through from code runs its handler for every row at once; Qt selects only
+// the last row, when events next run, and a user's click still picks the row clicked.
+TEST_F(PendingLooksTest, AListSteppedThroughShowsItsLastRowAndTakesTheNextClick) {
+    for (int i = 2; i < 30; ++i) list.AddItem("A" + std::to_string(i));
+    int clicks = 0;
+    list.OnClick([&] { ++clicks; });
+    auto* qt = static_cast<QListWidget*>(list.Widget());
+    for (int row = 0; row < 30; ++row) list.SetListIndex(row);
+    EXPECT_EQ(clicks, 30);
+    EXPECT_EQ(list.ListIndex(), 29);
+    EXPECT_TRUE(qt->selectedItems().isEmpty());  // Qt has not been told yet
+    EXPECT_GT(list.TopIndex(), 0);               // asking for the top row tells it
+    EXPECT_EQ(qt->currentRow(), 29);
+    EXPECT_TRUE(qt->item(29)->isSelected());
+
+    list.SetListIndex(-1);
+    list.SetListIndex(28);
+    QApplication::processEvents();
+    EXPECT_TRUE(qt->item(28)->isSelected());
+    EXPECT_EQ(qt->selectedItems().size(), 1);
+
+    list.SetListIndex(27);  // pending when the user clicks another row, both in view
+    MouseClick(qt->viewport(), qt->visualItemRect(qt->item(26)).center());
+    EXPECT_EQ(list.ListIndex(), 26);
+    EXPECT_TRUE(qt->item(26)->isSelected());
+    EXPECT_EQ(clicks, 34);
+
+    list.SetListIndex(3);
+    list.RemoveItem(3);  // the selected row goes with the row
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(qt->selectedItems().isEmpty());
+}
+
+TEST_F(PendingLooksTest, AControlDestroyedWhilePendingLeavesTheList) {
     auto gone = std::make_unique<CommandButton>(window, "&Exit", 6000, 120, 1095, 450);
     gone->SetEnabled(false);
     compute.SetEnabled(false);

@@ -1,4 +1,4 @@
-#include "ui/controls/pending_enabled.h"
+#include "ui/controls/pending_looks.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -71,7 +71,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (!PendingEnabled::Empty() && ShowsOrTakesInput(event->type())) PendingEnabled::Apply();
+        if (!PendingLooks::Empty() && ShowsOrTakesInput(event->type())) PendingLooks::Apply();
         return false;
     }
 };
@@ -80,7 +80,7 @@ QPointer<QObject> hook;
 
 }  // namespace
 
-void PendingEnabled::Hook() {
+void PendingLooks::Hook() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     hook = new ApplyBeforeEvents(app);
@@ -95,27 +95,27 @@ void PendingEnabled::Hook() {
     }
 }
 
-void PendingEnabled::Add(Control& control) {
+void PendingLooks::Add(Control& control) {
     if (!hook) Hook();
-    if (control.pendingEnabled_) return;
-    control.pendingEnabled_ = true;
+    if (control.pendingLook_) return;
+    control.pendingLook_ = true;
     list_.push_back(&control);
 }
 
-void PendingEnabled::Remove(Control& control) {
-    if (!control.pendingEnabled_) return;
-    control.pendingEnabled_ = false;
+void PendingLooks::Remove(Control& control) {
+    if (!control.pendingLook_) return;
+    control.pendingLook_ = false;
     list_.erase(std::find(list_.begin(), list_.end(), &control));
 }
 
-void PendingEnabled::ApplyAll() {
+void PendingLooks::ApplyAll() {
     // One at a time off the front: applying a state may move the focus, and the events that
     // sends may run code that changes or destroys controls still on the list.
     while (!list_.empty()) {
         Control* control = list_.front();
         list_.erase(list_.begin());
-        control->pendingEnabled_ = false;
-        control->ApplyEnabled();
+        control->pendingLook_ = false;
+        control->ApplyLook();
     }
 }
 
