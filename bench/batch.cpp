@@ -9,8 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,38 +86,38 @@ struct Program {
     }
 };
 
-void BM_BoeingACNBatchThroughTheWindows(benchmark::State& bench) {
-    Program program(ScratchFolder());
-    frmGear& gear = *program.gear;
-    if (gear.lstLibFile.ListCount() != 35) bench.SkipWithError("the group has not 35 aircraft");
-    for (auto _ : bench) {
-        gear.cmdFlexibleCompute_Click();
-        gear.cmdRigidCompute_Click();
-        benchmark::DoNotOptimize(program.state->Evaluation.ACNValues(34, 4));
-    }
-    if (program.dialogs.shown > 0) bench.SkipWithError("a message box was shown");
-    bench.counters["aircraft"] = gear.lstLibFile.ListCount();
+// One run of both batches through the windows.
+void RunThroughTheWindows(Program& program) {
+    program.gear->cmdFlexibleCompute_Click();
+    program.gear->cmdRigidCompute_Click();
+    benchmark::DoNotOptimize(program.state->Evaluation.ACNValues(34, 4));
 }
 
 // The same aircraft loaded as the list loads them, with the gear geometry and the
 // pass-to-coverage ratios that every load computes (once for each of the two batches), and the
 // two engines run in ACN mode.
-void BM_BoeingACNEnginesAlone(benchmark::State& bench) {
+struct EnginesAlone {
     QuietDialogs dialogs;
-    auto state = std::make_unique<ProgramState>();
-    const std::string folder = ScratchFolder();
-    state->LibraryFiles.ProgramFolder = folder;
-    state->LibraryFiles.ExternalAircraftFolder = folder;
-    state->LibraryFiles.ExternalAircraftFileName = "TORVELaircraft";
-    InitCBRCurveTables(*state);
-    BuildAircraftLibrary(*state, dialogs);
-    const AircraftLibraryRecord& lib = state->AircraftLibrary;
-    const int group = GroupNumber(lib, kGroup);
-    const int first = lib.GroupStart[group];
-    const int last = lib.GroupStart[group + 1] - 1;
-    state->ComputationModes.ACNMode = true;
+    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
     NullEngineHost host;
-    for (auto _ : bench) {
+    int first = 0, last = -1;
+
+    explicit EnginesAlone(const std::string& folder) {
+        state->LibraryFiles.ProgramFolder = folder;
+        state->LibraryFiles.ExternalAircraftFolder = folder;
+        state->LibraryFiles.ExternalAircraftFileName = "TORVELaircraft";
+        InitCBRCurveTables(*state);
+        BuildAircraftLibrary(*state, dialogs);
+        const AircraftLibraryRecord& lib = state->AircraftLibrary;
+        const int group = GroupNumber(lib, kGroup);
+        first = lib.GroupStart[group];
+        last = lib.GroupStart[group + 1] - 1;
+        state->ComputationModes.ACNMode = true;
+    }
+    int Count() const { return last - first + 1; }
+
+    void Run() {
+        const AircraftLibraryRecord& lib = state->AircraftLibrary;
         for (int slot = first; slot <= last; ++slot) {
             LoadCurrentGearFromLibrary(*state, static_cast<Integer>(slot));
             state->CurrentGear.ContactArea = lib.LibContactArea[slot];
@@ -136,41 +138,71 @@ void BM_BoeingACNEnginesAlone(benchmark::State& bench) {
         }
         benchmark::DoNotOptimize(state->PavementResults.RigidACNResult[4]);
     }
-    bench.counters["aircraft"] = last - first + 1;
+};
+
+void BM_BoeingACNBatchThroughTheWindows(benchmark::State& bench) {
+    Program program(ScratchFolder());
+    if (program.gear->lstLibFile.ListCount() != 35) {
+        bench.SkipWithError("the group has not 35 aircraft");
+    }
+    for (auto _ : bench) RunThroughTheWindows(program);
+    if (program.dialogs.shown > 0) bench.SkipWithError("a message box was shown");
+    bench.counters["aircraft"] = program.gear->lstLibFile.ListCount();
 }
 
-// Several short runs of each, taken in turns, and the median of each compared: a machine
-// whose load changes during the minutes of a run then weighs on both alike.
-constexpr int kRuns = 9;
-BENCHMARK(BM_BoeingACNBatchThroughTheWindows)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(kRuns);
-BENCHMARK(BM_BoeingACNEnginesAlone)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(kRuns);
+void BM_BoeingACNEnginesAlone(benchmark::State& bench) {
+    EnginesAlone engines(ScratchFolder());
+    for (auto _ : bench) engines.Run();
+    bench.counters["aircraft"] = engines.Count();
+}
 
-// Keeps the times of every run to state the windows' share at the end.
-class OverheadReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Median(const std::string& name) {
-        std::vector<double>& t = times[name];
-        if (t.empty()) return 0;
-        std::sort(t.begin(), t.end());
-        const std::size_t n = t.size();
-        return n % 2 == 1 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
-    }
-    std::map<std::string, std::vector<double>> times;
+BENCHMARK(BM_BoeingACNBatchThroughTheWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BoeingACNEnginesAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+double Milliseconds(const std::function<void()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The two taken in pairs, one right after the other and in turns which first, and the median
+// of the pairs' ratios: a machine whose load changes from second to second weighs on both
+// halves of a pair alike.
+struct Comparison {
+    double windows, engines, overhead;
+    int pairs;
+    bool quiet;
 };
+
+Comparison ComparePairs(int pairs) {
+    const std::string folder = ScratchFolder();
+    Program program(folder);
+    EnginesAlone engines(folder);
+    std::vector<double> windowsTimes, enginesTimes, ratios;
+    for (int k = -2; k < pairs; ++k) {  // two pairs to warm up
+        double w = 0, e = 0;
+        if (k % 2 == 0) {
+            w = Milliseconds([&] { RunThroughTheWindows(program); });
+            e = Milliseconds([&] { engines.Run(); });
+        } else {
+            e = Milliseconds([&] { engines.Run(); });
+            w = Milliseconds([&] { RunThroughTheWindows(program); });
+        }
+        if (k < 0) continue;
+        windowsTimes.push_back(w);
+        enginesTimes.push_back(e);
+        ratios.push_back(w / e);
+    }
+    return {Median(windowsTimes), Median(enginesTimes), Median(ratios) - 1, pairs,
+            program.dialogs.shown == 0 && program.gear->lstLibFile.ListCount() == 35};
+}
 
 }  // namespace
 }  // namespace torvel
@@ -179,24 +211,32 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
-    // The runs of the two benchmarks in turns, unless asked otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    torvel::OverheadReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Given arguments (--benchmark_filter=..., say, to profile one of them) the program runs
+    // the benchmarks as asked; without, it compares the two.
+    const bool asked = argc > 1;
+    benchmark::Initialize(&argc, argv);
+    int result = 0;
+    if (asked) {
+        benchmark::RunSpecifiedBenchmarks();
+    } else {
+        constexpr int kPairs = 31;
+        const torvel::Comparison c = torvel::ComparePairs(kPairs);
+        std::printf(
+            "Boeing group, 35 aircraft, flexible and rigid ACN batch, medians of %d pairs:\n"
+            "  through the windows %.1f ms, engines alone %.1f ms\n",
+            c.pairs, c.windows, c.engines);
+        std::printf(
+            "Windows, yields and grid refreshes add %.1f %% to the engines' time (held to %.0f "
+            "%%)\n",
+            100 * c.overhead, 100 * torvel::kAllowedOverhead);
+        if (!c.quiet)
+            std::printf(
+                "The batch did not run as it should: a box was shown or the group is not as "
+                "expected\n");
+        result = c.quiet && c.overhead <= torvel::kAllowedOverhead ? 0 : 1;
+    }
     std::error_code ec;
     std::filesystem::remove_all(torvel::ScratchFolder(), ec);
-    const double windows = reporter.Median("BM_BoeingACNBatchThroughTheWindows");
-    const double engines = reporter.Median("BM_BoeingACNEnginesAlone");
-    if (windows == 0 || engines == 0) return 0;
-    const double overhead = windows / engines - 1;
-    std::printf(
-        "Windows, yields and grid refreshes add %.1f %% to the engines' %.1f ms "
-        "(medians of %d runs each; held to %.0f %%)\n",
-        100 * overhead, engines, torvel::kRuns, 100 * torvel::kAllowedOverhead);
     benchmark::Shutdown();
-    return overhead <= torvel::kAllowedOverhead ? 0 : 1;
+    return result;
 }
