@@ -3,8 +3,10 @@
 // repaints nothing, and no click or focus ever goes by a stale state.
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -212,6 +214,34 @@ TEST_F(PendingLooksTest, AListSteppedThroughShowsItsLastRowAndTakesTheNextClick)
     list.RemoveItem(3);  // the selected row goes with the row
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_TRUE(qt->selectedItems().isEmpty());
+}
+
+// Captions flipped and back before events run repaint nothing; one that stands shows.
+TEST_F(PendingLooksTest, CaptionsReachQtWhenEventsRunAndOnlyTheLastOne) {
+    Label message{window, "Ready", 6000, 1200, 2000, 255};
+    QApplication::processEvents();
+    EventCounter counter;
+    counter.Watch(compute.Widget());
+    counter.Watch(message.Widget());
+    for (int aircraft = 0; aircraft < 3; ++aircraft) {
+        compute.SetCaption("Stop Flexible");
+        message.SetCaption("Computing Flexible");
+        EXPECT_EQ(compute.Caption(), "Stop Flexible");
+        EXPECT_EQ(message.Caption(), "Computing Flexible");
+        compute.SetCaption("&Flexible");
+        message.SetCaption("Ready");
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(counter.Paints(compute.Widget()), 0);
+    EXPECT_EQ(counter.Paints(message.Widget()), 0);
+
+    compute.SetCaption("Stop Flexible");
+    message.SetCaption("R&&D && &Help");
+    EXPECT_EQ(static_cast<QPushButton*>(compute.Widget())->text(), "&Flexible");
+    QApplication::processEvents();
+    EXPECT_EQ(static_cast<QPushButton*>(compute.Widget())->text(), "Stop Flexible");
+    EXPECT_EQ(static_cast<QLabel*>(message.Widget())->text(), "R&D & Help");
+    EXPECT_GE(counter.Paints(compute.Widget()), 1);
 }
 
 TEST_F(PendingLooksTest, AControlDestroyedWhilePendingLeavesTheList) {

@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/controls/pending_looks.h"
+
 namespace torvel {
 
 namespace {
@@ -37,15 +39,24 @@ CommandButton::CommandButton(Container& container, const std::string& caption, d
     : Control(container, new WrappingButton(ParentOf(container))) {
     auto* button = static_cast<QPushButton*>(Widget());
     button->setAutoDefault(false);
-    SetCaption(caption);
+    caption_ = caption;
+    button->setText(QString::fromStdString(caption));
     Move(left, top, width, height);
     // clicked comes only from the user (mouse, space bar, mnemonic): Press() never emits it.
     QObject::connect(button, &QPushButton::clicked, button, [this] { Press(); });
 }
 
 void CommandButton::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
-    static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(caption));
+    PendingLooks::Add(*this);
+}
+
+void CommandButton::ApplyLook() {
+    Control::ApplyLook();
+    auto* button = static_cast<QPushButton*>(Widget());
+    const QString shown = QString::fromStdString(caption_);
+    if (button->text() != shown) button->setText(shown);
 }
 
 void CommandButton::Press() {

@@ -14,12 +14,17 @@ public:
     CommandButton(Container& container, const std::string& caption, double left, double top,
                   double width, double height);
 
+    // The widget shows a new caption when Qt next shows it (see PendingLooks).
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
     // Runs the click handler (the classic Value = True).
     void Press();
     void OnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+
+protected:
+    // The caption as well as the Enabled property.
+    void ApplyLook() override;
 
 private:
     std::string caption_;

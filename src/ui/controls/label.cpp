@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -71,13 +72,22 @@ Label::Label(Container& container, const std::string& caption, double left, doub
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetCaption(caption);
+    caption_ = caption;
+    label->setText(QString::fromStdString(ShownCaption(caption)));
     Move(left, top, width, height);
 }
 
 void Label::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
     caption_ = caption;
-    static_cast<QLabel*>(Widget())->setText(QString::fromStdString(ShownCaption(caption)));
+    PendingLooks::Add(*this);
+}
+
+void Label::ApplyLook() {
+    Control::ApplyLook();
+    auto* label = static_cast<QLabel*>(Widget());
+    const QString shown = QString::fromStdString(ShownCaption(caption_));
+    if (label->text() != shown) label->setText(shown);
 }
 
 void Label::SetAlignment(Alignment alignment) {

@@ -15,6 +15,7 @@ public:
     Label(Container& container, const std::string& caption, double left, double top, double width,
           double height);
 
+    // The widget shows a new caption when Qt next shows it (see PendingLooks).
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
@@ -27,6 +28,8 @@ public:
 
 protected:
     void ApplyColours() override;
+    // The caption as well as the Enabled property.
+    void ApplyLook() override;
 
 private:
     std::string caption_;
