@@ -1,8 +1,9 @@
 // The flexible and the rigid ACN batch of the "Boeing" group (35 aircraft) as the user runs
 // it: the program's windows offscreen, ACN mode, "Batch" ticked, "&Flexible" then "&Rigid"
 // through the dispatch, with every aircraft load, yield, grid refresh, plot and result file.
-// Compared with the same 35 aircraft computed by the engines alone on a do-nothing host. The
-// windows may add at most 15 % to the engines' time.
+// Compared with the same 35 aircraft computed by the engines alone on a do-nothing host, the
+// two run in pairs one right after the other. The windows may add at most 15 % to the engines'
+// time; the program exits with 1 when they add more.
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>

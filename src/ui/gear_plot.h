@@ -19,9 +19,10 @@ inline constexpr ColourValue kRigidCurveColour = 0xC09736;
 void SetUpGearPicture(PictureBox& pic);
 
 // Draws the whole footprint anew in inches of the gear and the ACN graph over it, then
-// refreshes the parameter grid through the host (which lets pending events run). The host
-// also answers whether "PCA Thick" is ticked. A gear that cannot be measured (no wheels, no
-// load) leaves the picture empty.
+// refreshes the parameter grid through the host (which lets pending events run). The picture
+// puts the figures on its image when it is next shown or read, from the gear and results as
+// they are now. The host also answers whether "PCA Thick" is ticked. A gear that cannot be
+// measured (no wheels, no load) leaves the picture empty.
 void PlotGear(ProgramState& state, PictureBox& pic, EngineHost& host);
 
 // The ACN graph in the scale PlotGear set; nothing while HideACNGraph is set.
