@@ -256,6 +256,33 @@ TEST_F(ControlsTest, GridDrawsNothingWhileDrawingIsSuspended) {
     EXPECT_GT(counter.paints, before);
 }
 
+// A grid filled cell by cell repaints once; cells set to what they hold repaint nothing.
+TEST_F(ControlsTest, GridRepaintsOnceForManyChangesAndNotForNone) {
+    Grid grid(window, 0, 0, 6000, 3000);
+    grid.SetRows(5);
+    grid.SetCols(4);
+    Show();
+    PaintCounter counter;
+    grid.Widget()->installEventFilter(&counter);
+    QApplication::processEvents();
+    int before = counter.paints;
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 4; ++c) grid.SetTextMatrix(r, c, std::to_string(10 * r + c));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, before + 1);
+    before = counter.paints;
+    grid.SetTextMatrix(2, 3, "23");
+    grid.SetColWidth(1, grid.ColWidth(1));
+    grid.SetColAlignment(2, grid.ColAlignment(2));
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, before);
+    grid.SetTextMatrix(2, 3, "775,000");
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, before + 1);
+    EXPECT_EQ(grid.TextMatrix(2, 3), "775,000");
+}
+
 // A grid shown before and changed since looks as a grid shown for the first time with the
 // same cells, the current cell and the focus included.
 TEST_F(ControlsTest, ChangedGridLooksAsAFreshGrid) {

@@ -161,6 +161,7 @@ void GridWidget::PaintCell(QPainter& painter, const CellLook& look, const QRect&
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {
+    grid_.repaintAsked_ = false;
     Look look = CurrentLook();
     const bool whole = picture_.isNull() || !(look == painted_);
     QPainter target(this);
@@ -236,7 +237,9 @@ std::string Grid::TextMatrix(int row, int col) const {
 }
 
 void Grid::SetTextMatrix(int row, int col, const std::string& text) {
-    cells_.at(row).at(col).text = text;
+    std::string& cell = cells_.at(row).at(col).text;
+    if (cell == text) return;
+    cell = text;
     Changed();
 }
 
@@ -244,14 +247,18 @@ double Grid::ColWidth(int col) const {
     return colWidths_.at(col);
 }
 void Grid::SetColWidth(int col, double twips) {
-    colWidths_.at(col) = std::max(0.0, twips);
+    double& width = colWidths_.at(col);
+    if (width == std::max(0.0, twips)) return;
+    width = std::max(0.0, twips);
     Changed();
 }
 double Grid::RowHeight(int row) const {
     return rowHeights_.at(row);
 }
 void Grid::SetRowHeight(int row, double twips) {
-    rowHeights_.at(row) = std::max(0.0, twips);
+    double& height = rowHeights_.at(row);
+    if (height == std::max(0.0, twips)) return;
+    height = std::max(0.0, twips);
     Changed();
 }
 
@@ -279,6 +286,7 @@ Grid::Alignment Grid::ColAlignment(int col) const {
     return alignments_.at(col);
 }
 void Grid::SetColAlignment(int col, Alignment alignment) {
+    if (alignments_.at(col) == alignment) return;
     alignments_.at(col) = alignment;
     Changed();
 }
@@ -297,8 +305,11 @@ void Grid::SetRedraw(bool redraw) {
     Changed();
 }
 
+// A grid filled cell by cell asks Qt once for the repaint that shows them all.
 void Grid::Changed() {
-    if (redraw_ && Widget()) Widget()->update();
+    if (!redraw_ || !Widget() || repaintAsked_) return;
+    repaintAsked_ = true;
+    Widget()->update();
 }
 
 bool Grid::CellAt(int x, int y, int& row, int& col) const {

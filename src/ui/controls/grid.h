@@ -88,6 +88,7 @@ private:
     double defaultColWidth_ = 0, defaultRowHeight_ = 0;
     int row_ = 0, col_ = 0;
     bool redraw_ = true;
+    bool repaintAsked_ = false;  // an update is on its way to the widget
     ClickHandler onClick_;
 };
 
