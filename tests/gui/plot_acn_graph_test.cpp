@@ -6,6 +6,7 @@
 
 #include "gui/image_probe.h"
 #include "model/program_state.h"
+#include "support/runtime_error.h"
 #include "ui/controls/window.h"
 #include "ui/gear_plot.h"
 
@@ -149,6 +150,14 @@ TEST_F(ACNGraphTest, HiddenGraphDrawsNothing) {
     state->Ui.HideACNGraph = true;
     Draw({45, 52, 60, 66}, {40, 48, 55, 64});
     EXPECT_EQ(CountColour(Image(), Image().rect(), kBackground), 500 * 400);
+}
+
+// An axis longer than the tick count can hold cannot be drawn; the picture's colour comes
+// back as it was, so the next title is not drawn in the graph's grey.
+TEST_F(ACNGraphTest, GraphThatCannotBeDrawnLeavesTheForegroundColour) {
+    pic.SetForeColor(0x000080);
+    EXPECT_THROW(Draw({400000, 0, 0, 0}, {0, 0, 0, 0}), RuntimeError);
+    EXPECT_EQ(pic.ForeColor(), 0x000080u);
 }
 
 }  // namespace
