@@ -184,29 +184,9 @@ void frmGear::lstLibFile_Click() {
     gear.CurrentLibIndex = i;
     state_.LibraryFiles.UnitsLabel = "English Units";
 
-    gear.AircraftName = lib.LibACName[i];
-    gear.GrossWeight = lib.LibGrossWeight[i];
-    gear.NTires = lib.LibNTires[i];
-    for (int n = 1; n <= gear.NTires; ++n) {
-        gear.WheelX[n] = lib.LibTY(i, n);
-        gear.WheelY[n] = lib.LibTX(i, n);
-    }
-    gear.TirePressure = lib.LibTirePressure[i];
-    gear.PcntOnMainGears = lib.LibPcntOnMainGears(i, 1);
-    if (acn) {
-        ev.Coverages = 10000;
-    } else {
-        ev.AnnualDepartures = lib.LibAnnualDepartures[i];
-    }
-    gear.NMainGears = lib.LibNMainGears[i];
+    LoadCurrentGearFromLibrary(state_, i);
     gear.LibraryAlpha = lib.LibAlpha[i];
     ev.AlphaUsed = lib.LibAlpha[i];
-    gear.XGridOrigin = lib.LibXGridOrigin[i];
-    gear.XGridMax = lib.LibXGridMax[i];
-    gear.XGridPoints = lib.LibXGridPoints[i];
-    gear.YGridOrigin = lib.LibYGridOrigin[i];
-    gear.YGridMax = lib.LibYGridMax[i];
-    gear.YGridPoints = lib.LibYGridPoints[i];
     // The user's cutoff and strength stay from aircraft to aircraft.
     if (ev.RigidCutoff == 0) ev.RigidCutoff = 3.0;
     if (ev.ConcreteFlexStrength == 0) ev.ConcreteFlexStrength = 650;

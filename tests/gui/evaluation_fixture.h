@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/scratch_folder.h"
 #include "common/scripted_dialogs.h"
 #include "gui/gui_helpers.h"
 #include "support/text_file.h"
@@ -24,37 +25,10 @@
 
 namespace torvel::testing {
 
-// A folder under the build folder for one test, removed afterwards.
-class EvaluationScratch {
+// The folder of one test of the windows.
+class EvaluationScratch : public ScratchFolder {
 public:
-    EvaluationScratch() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        path_ = std::filesystem::path(TORVEL_BUILD_DIR) / "scratch" / "gui" / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~EvaluationScratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    EvaluationScratch(const EvaluationScratch&) = delete;
-    EvaluationScratch& operator=(const EvaluationScratch&) = delete;
-
-    std::string Folder() const { return path_.string() + "/"; }
-    bool Has(const std::string& file) const { return std::filesystem::exists(path_ / file); }
-    std::string Read(const std::string& file) const {
-        std::ifstream in(path_ / file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-private:
-    std::filesystem::path path_;
+    EvaluationScratch() : ScratchFolder("gui") {}
 };
 
 // Acts at the yields of a running computation: each yield that lets events run delivers the

@@ -19,7 +19,7 @@ using testing::ScriptedDialogs;
 class BuiltLibrary : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ScratchFolder folder;
+        ScratchFolder folder{"library"};
         state_ = std::make_unique<ProgramState>().release();
         state_->LibraryFiles.ProgramFolder = folder.Folder();
         state_->LibraryFiles.ExternalAircraftFolder = folder.Folder();

@@ -42,7 +42,7 @@ protected:
     }
     AircraftLibraryRecord& Lib() { return state->AircraftLibrary; }
 
-    ScratchFolder folder;
+    ScratchFolder folder{"library"};
     ScriptedDialogs dialogs;
     std::unique_ptr<ProgramState> state;
 };

@@ -34,7 +34,7 @@ protected:
         return {it, it + count};
     }
 
-    ScratchFolder folder;
+    ScratchFolder folder{"library"};
     ScriptedDialogs dialogs;
     std::unique_ptr<ProgramState> state;
 };
