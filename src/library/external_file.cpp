@@ -57,6 +57,13 @@ void CheckDivisors(const ParsedAircraft& a) {
     }
 }
 
+// The wheel editors keep a wheel within 1000 in of the gear's origin; so does the file.
+Single ReadTireCoordinate(ExternalFieldReader& reader) {
+    const Single x = ReadSingle(reader);
+    if (std::fabs(x) > kMaxTireCoordinate) RaiseError(kErrInvalidArgument);
+    return x;
+}
+
 Integer ReadTireCount(ExternalFieldReader& reader) {
     const Integer count = CInt(reader.ReadNumber());
     // A library entry has 24 tire slots.
@@ -74,8 +81,8 @@ ParsedAircraft ReadAircraft(ExternalFieldReader& reader, Layout layout, std::str
     a.pcnt2 = layout == Layout::Format2 ? ReadSingle(reader) : a.pcnt1;
     a.nTires = ReadTireCount(reader);
     for (int n = 1; n <= a.nTires; ++n) {
-        const Single first = ReadSingle(reader);
-        const Single second = ReadSingle(reader);
+        const Single first = ReadTireCoordinate(reader);
+        const Single second = ReadTireCoordinate(reader);
         const std::size_t i = static_cast<std::size_t>(n);
         a.tx[i] = layout == Layout::Format1 ? second : first;
         a.ty[i] = layout == Layout::Format1 ? first : second;
@@ -173,6 +180,23 @@ void ShowTooManySections(ProgramState& state, Dialogs& dialogs) {
                             "Too Many Sections", MsgButtons::OK, MsgIcon::None, 1});
 }
 
+void ShowUnreadableFile(ProgramState& state, Dialogs& dialogs, const std::string& text) {
+    state.MsgAnswer =
+        dialogs.MessageBox({text, kExternalFileTitle, MsgButtons::OK, MsgIcon::Exclamation, 1});
+}
+
+void ShowEmptyFile(ProgramState& state, Dialogs& dialogs, const std::string& path) {
+    ShowUnreadableFile(state, dialogs,
+                       "File " + path + " is empty or does not exist." + kCrLf + kCrLf +
+                           "No action will be taken now.");
+}
+
+void ShowNoMarker(ProgramState& state, Dialogs& dialogs, const std::string& path) {
+    ShowUnreadableFile(state, dialogs,
+                       "The Start Data marker does not exist in " + path + "." + kCrLf + kCrLf +
+                           "Aircraft data cannot be read.");
+}
+
 // The aircraft after the information lines, appended after slot n.
 ExternalReadOutcome ReadAircraftList(ProgramState& state, Dialogs& dialogs,
                                      ExternalFieldReader& reader, Layout layout,
@@ -201,16 +225,23 @@ ExternalReadOutcome ReadAircraftList(ProgramState& state, Dialogs& dialogs,
 
 }  // namespace
 
-ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n) {
+namespace {
+
+ExternalReadOutcome ReadFile(ProgramState& state, Dialogs& dialogs, const std::string& path,
+                             Integer& n) {
     LibraryFilesState& files = state.LibraryFiles;
-    const std::string path = ExternalLibraryFilePath(files);
     if (!FileExists(path)) {
         ShowMissingFile(state, dialogs);
         return ExternalReadOutcome::Missing;
     }
     std::string content;
     if (!ReadWholeFile(state, dialogs, path, content)) return ExternalReadOutcome::Failed;
-    if (content.empty()) return ExternalReadOutcome::Empty;
+    // A byte-order mark that an editor put in front of the UTF-8 text is no part of the data.
+    if (content.rfind(kUtf8ByteOrderMark, 0) == 0) content.erase(0, 3);
+    if (content.empty()) {
+        ShowEmptyFile(state, dialogs, path);
+        return ExternalReadOutcome::Empty;
+    }
     files.ExternalFileText = FileTextFor(path, content);
 
     ExternalFieldReader reader(content);
@@ -221,7 +252,10 @@ ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialog
     std::string info;
     if (layout != Layout::Format1) {
         for (;;) {
-            if (reader.AtEnd()) return ExternalReadOutcome::NoMarker;
+            if (reader.AtEnd()) {
+                ShowNoMarker(state, dialogs, path);
+                return ExternalReadOutcome::NoMarker;
+            }
             const std::string line = reader.ReadLine();
             if (line == kStartDataMarker) break;
             info += line + kCrLf;
@@ -238,6 +272,18 @@ ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialog
     if (outcome == ExternalReadOutcome::Complete && !files.AircraftWindowOpen) {
         WriteExternalLibraryFile(state, dialogs);
     }
+    return outcome;
+}
+
+}  // namespace
+
+ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n) {
+    const std::string path = ExternalLibraryFilePath(state.LibraryFiles);
+    const ExternalReadOutcome outcome = ReadFile(state, dialogs, path, n);
+    // A file read only in part holds aircraft the library lacks: the next write keeps a copy.
+    const bool partly =
+        outcome == ExternalReadOutcome::Failed || outcome == ExternalReadOutcome::TooMany;
+    state.LibraryFiles.PartlyReadFile = partly ? path : std::string();
     return outcome;
 }
 
