@@ -130,9 +130,7 @@ void StoreAircraft(AircraftLibraryRecord& lib, int slot, const ParsedAircraft& a
 }
 
 std::string FileTextFor(const std::string& path, const std::string& content) {
-    std::string text = "File Name = " + path + kCrLf;
-    for (const std::string& line : SplitLines(content)) text += line + kCrLf;
-    return text;
+    return "File Name = " + path + kCrLf + WithCrLfLineEnds(content);
 }
 
 // ReportFileError and, for a code without a message of its own, the reader's box. True when
@@ -223,19 +221,28 @@ ExternalReadOutcome ReadAircraftList(ProgramState& state, Dialogs& dialogs,
     return ExternalReadOutcome::Complete;
 }
 
-}  // namespace
-
-namespace {
-
 ExternalReadOutcome ReadFile(ProgramState& state, Dialogs& dialogs, const std::string& path,
                              Integer& n) {
-    LibraryFilesState& files = state.LibraryFiles;
     if (!FileExists(path)) {
         ShowMissingFile(state, dialogs);
         return ExternalReadOutcome::Missing;
     }
     std::string content;
     if (!ReadWholeFile(state, dialogs, path, content)) return ExternalReadOutcome::Failed;
+    const ExternalReadOutcome outcome =
+        ReadExternalLibraryText(state, dialogs, path, std::move(content), n);
+    if (outcome == ExternalReadOutcome::Complete && !state.LibraryFiles.AircraftWindowOpen) {
+        WriteExternalLibraryFile(state, dialogs);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+ExternalReadOutcome ReadExternalLibraryText(ProgramState& state, Dialogs& dialogs,
+                                            const std::string& path, std::string content,
+                                            Integer& n) {
+    LibraryFilesState& files = state.LibraryFiles;
     // A byte-order mark that an editor put in front of the UTF-8 text is no part of the data.
     if (content.rfind(kUtf8ByteOrderMark, 0) == 0) content.erase(0, 3);
     if (content.empty()) {
@@ -267,15 +274,11 @@ ExternalReadOutcome ReadFile(ProgramState& state, Dialogs& dialogs, const std::s
     if (outcome != ExternalReadOutcome::Complete && outcome != ExternalReadOutcome::TooMany) {
         return outcome;
     }
+    // After a stop at 512 the file still holds aircraft that are not in the library: the
+    // caller does not rewrite it.
     state.AircraftLibrary.LibraryCount = n;
-    // After a stop at 512 the file still holds aircraft that are not in the library: keep it.
-    if (outcome == ExternalReadOutcome::Complete && !files.AircraftWindowOpen) {
-        WriteExternalLibraryFile(state, dialogs);
-    }
     return outcome;
 }
-
-}  // namespace
 
 ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n) {
     const std::string path = ExternalLibraryFilePath(state.LibraryFiles);

@@ -43,6 +43,12 @@ std::string ExternalLibraryFilePath(const std::string& folder, const std::string
 // read error, the 512 limit) the next write of that file first keeps a copy of it.
 ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n);
 
+// The reading steps on a file's content, read from path: everything ReadExternalLibraryFile
+// does but the file's own reading and rewriting.
+ExternalReadOutcome ReadExternalLibraryText(ProgramState& state, Dialogs& dialogs,
+                                            const std::string& path, std::string content,
+                                            Integer& n);
+
 // Writes the External Library group (the list editor's block while it is open) in
 // "TORVELFormat2", replacing the file safely. Over a file that was read only in part it
 // first keeps the file's old content in KeptCopyPath and says so. Returns false after a

@@ -14,6 +14,9 @@ inline constexpr const char* kCrLf = "\r\n";
 // with a line end has no empty line after it.
 std::vector<std::string> SplitLines(const std::string& text);
 
+// The lines of SplitLines, each ended by CR LF.
+std::string WithCrLfLineEnds(const std::string& text);
+
 // The whole file; raises 53 "File not found" when it does not exist and 75 when it cannot be
 // read.
 std::string ReadTextFile(const std::string& path);

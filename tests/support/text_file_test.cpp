@@ -90,7 +90,17 @@ TEST_F(TextFileTest, ReadsEachKindOfLineEnd) {
         EXPECT_EQ(ReadTextLines(Path("f.txt")),
                   (std::vector<std::string>{"one", "two", "", "four"}))
             << content;
+        EXPECT_EQ(WithCrLfLineEnds(content), "one\r\ntwo\r\n\r\nfour\r\n") << content;
     }
+}
+
+TEST(SplitLinesTest, EmptyTextsAndLoneLineEnds) {
+    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(SplitLines("\r"), std::vector<std::string>{""});
+    EXPECT_EQ(SplitLines("\n\r\n"), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(WithCrLfLineEnds(""), "");
+    EXPECT_EQ(WithCrLfLineEnds("\n\r"), "\r\n\r\n");
+    EXPECT_EQ(WithCrLfLineEnds("x"), "x\r\n");
 }
 
 TEST_F(TextFileTest, WritesLinesWithCrLfAndReadsThemBack) {
