@@ -63,23 +63,22 @@ void AddNumberLine(std::string& out, std::string line) {
     out += line + kCrLf;
 }
 
-void AddAircraft(std::string& out, const AircraftLibraryRecord& lib, int i) {
-    out += lib.LibACName[i] + kCrLf;
-    AddNumberLine(out, Field(lib.LibGrossWeight[i], "0"));
-    AddNumberLine(out, Field(lib.LibNMainGears[i], "0"));
-    AddNumberLine(out, Field(lib.LibPcntOnMainGears(i, 1), "0.000") +
-                           Field(lib.LibPcntOnMainGears(i, 2), "0.000"));
-    AddNumberLine(out, Field(lib.LibNTires[i], "0"));
-    for (int n = 1; n <= lib.LibNTires[i]; ++n) {
-        AddNumberLine(out, Field(lib.LibTX(i, n), "0.000") + Field(lib.LibTY(i, n), "0.000"));
+void AddAircraft(std::string& out, const LibraryEntry& e) {
+    out += e.ACName + kCrLf;
+    AddNumberLine(out, Field(e.GrossWeight, "0"));
+    AddNumberLine(out, Field(e.NMainGears, "0"));
+    AddNumberLine(out, Field(e.PcntOnMainGears[1], "0.000") + Field(e.PcntOnMainGears[2], "0.000"));
+    AddNumberLine(out, Field(e.NTires, "0"));
+    for (int n = 1; n <= e.NTires; ++n) {
+        AddNumberLine(out, Field(e.TX[n], "0.000") + Field(e.TY[n], "0.000"));
     }
-    AddNumberLine(out, Field(lib.LibTirePressure[i], "0.000"));
-    AddNumberLine(out, Field(lib.LibContactArea[i], "0.000"));
-    AddNumberLine(out, Field(lib.LibXGridOrigin[i], "0.000") + Field(lib.LibXGridMax[i], "0.000") +
-                           Field(lib.LibXGridPoints[i], "0"));
-    AddNumberLine(out, Field(lib.LibYGridOrigin[i], "0.000") + Field(lib.LibYGridMax[i], "0.000") +
-                           Field(lib.LibYGridPoints[i], "0"));
-    AddNumberLine(out, Field(lib.LibAnnualDepartures[i], "0.000"));
+    AddNumberLine(out, Field(e.TirePressure, "0.000"));
+    AddNumberLine(out, Field(e.ContactArea, "0.000"));
+    AddNumberLine(out, Field(e.XGridOrigin, "0.000") + Field(e.XGridMax, "0.000") +
+                           Field(e.XGridPoints, "0"));
+    AddNumberLine(out, Field(e.YGridOrigin, "0.000") + Field(e.YGridMax, "0.000") +
+                           Field(e.YGridPoints, "0"));
+    AddNumberLine(out, Field(e.AnnualDepartures, "0.000"));
 }
 
 // A failed write: ReportFileError, and the writer's own box for a code without a message.
@@ -119,7 +118,7 @@ std::string ExternalLibraryFileContent(const ProgramState& state) {
     // Slot 0 holds no aircraft, and no slot lies past 512.
     first = std::max(first, 1);
     last = std::min(last, kMaxAircraft);
-    for (int i = first; i <= last; ++i) AddAircraft(out, lib, i);
+    for (int i = first; i <= last; ++i) AddAircraft(out, lib.Entry(i));
     return out;
 }
 
