@@ -12,6 +12,8 @@ tire print by a 152-point contour; the stress is 6 M / h^2 with M = l^2 p N / 10
 chart units under the prints.
 """
 
+import bisect
+import functools
 import math
 
 PI = 3.14159265359
@@ -106,13 +108,13 @@ def lookup(x, y):
     if y < AXIS[0]:
         flag, j = 4, 0
     else:
-        j = next((k for k in range(25) if AXIS[k] > y), 25) - 1
+        j = bisect.bisect_right(AXIS, y) - 1  # the row below the first value above y
     if y >= AXIS[-1]:
         flag, j = 5, 23
     if x < AXIS[0]:
         flag, i = 2, 0
     else:
-        i = max(k for k in range(25) if AXIS[k] <= x)
+        i = bisect.bisect_right(AXIS, x) - 1  # the last value not above x
     if x >= AXIS[-1]:
         flag, i = 3, 23
     fs = (x - AXIS[i]) / (AXIS[i + 1] - AXIS[i])
@@ -121,6 +123,7 @@ def lookup(x, y):
     return e + (d - e) * (y - AXIS[j]) / (AXIS[j + 1] - AXIS[j]), flag
 
 
+@functools.lru_cache(maxsize=None)
 def edge_stress(h, k, angles, g, p, counts, spacings, delta=0.0):
     """angles in degrees; counts XNA, XNB, XNC, XND; spacings SA, SB, SC, SD in inches."""
     xna, xnb, xnc, xnd = counts
