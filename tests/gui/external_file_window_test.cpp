@@ -2,6 +2,8 @@
 // aircraft say why, and a file read only in part loses nothing when it is written over.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 #include <filesystem>
 
 #include "gui/program_fixture.h"
@@ -108,6 +110,36 @@ TEST_F(ProgramTest, ATypoFileKeepsEveryAircraftWhenSaved) {
     EXPECT_NE(FileText(path).find("\r\nAdded\r\n"), std::string::npos);
     EXPECT_EQ(FileText(kept), text);
     EXPECT_TRUE(dialogs.AllAnswersUsed());
+}
+
+// An unchanged library file is not written again, so a program folder the user may not write
+// starts without a word.
+TEST_F(ProgramTest, AReadOnlyProgramFolderStartsWithoutAFileError) {
+    const std::string mount = folder + "ro";
+    std::filesystem::create_directories(mount);
+    if (::mount("tmpfs", mount.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+    }
+    struct Unmount {
+        std::string at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{mount};
+    const std::string programFolder = folder;
+    folder = mount + "/";
+    WriteFile("TORVELaircraft.Ext", LibraryFileText(ThreeAircraft()));
+    Start();  // rewrites the file in the writer's layout and writes the dump
+    const std::string written = FileText(folder + "TORVELaircraft.Ext");
+    gear.reset();
+    ASSERT_EQ(::mount("tmpfs", mount.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    dialogs.shown.clear();
+    Start();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(LibRows().size(), 3u);
+    EXPECT_EQ(FileText(folder + "TORVELaircraft.Ext"), written);
+    gear.reset();
+    std::filesystem::current_path(programFolder);
+    folder = programFolder;
 }
 
 }  // namespace
