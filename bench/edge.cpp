@@ -55,11 +55,9 @@ std::unique_ptr<torvel::ProgramState> Gear(const Wheels& wheels, const std::stri
 void Design(benchmark::State& bench, const Wheels& wheels, const std::string& letter,
             double grossWeight, double pressure, bool standard) {
     torvel::NullEngineHost host;
-    host.pcaThickness = false;
     auto state = Gear(wheels, letter, grossWeight, pressure, standard);
-    state->Ui.CurrentGroup = 1;
     for (auto _ : bench) {
-        torvel::DesignEdgeThickness(*state, host);
+        torvel::DesignEdgeThickness(*state, host, 1);
         benchmark::DoNotOptimize(state->PavementResults.RigidThicknessResult[1]);
     }
     bench.counters["thickness_in"] = state->PavementResults.RigidThicknessResult[1];

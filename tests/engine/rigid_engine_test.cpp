@@ -25,13 +25,12 @@ struct Wheel {
 class RigidHost : public testing::CountingHost {
 public:
     void PlotGear() override { ++plots; }
-    void PressSelectWheel() override { ++selectPresses; }
-    void ClearSelectedWheelLabels() override { ++labelClears; }
+    void ReferenceWheelChosen() override { ++referenceWheelNotices; }
     void FillOutputGrid() override {
         CountingHost::FillOutputGrid();
         if (onFill) onFill();
     }
-    int plots = 0, selectPresses = 0, labelClears = 0;
+    int plots = 0, referenceWheelNotices = 0;
     std::function<void()> onFill;
 };
 
@@ -106,8 +105,7 @@ TEST(ACNRigComp, DetailLinesAndCallOuts) {
     EXPECT_EQ(host.outputText.substr(0, 6), " 73.68");
     EXPECT_EQ(host.outputTexts.front(), "");  // emptied at the start
     EXPECT_EQ(host.plots, 1);
-    EXPECT_EQ(host.selectPresses, 1);
-    EXPECT_EQ(host.labelClears, 1);
+    EXPECT_EQ(host.referenceWheelNotices, 1);
     EXPECT_EQ(host.detailOption, 1);
     EXPECT_EQ(state->RigidReferenceWheel, 1);
     EXPECT_EQ(state->LastRigidReferenceWheel, 1);
@@ -162,6 +160,7 @@ std::unique_ptr<ProgramState> IntStressState(double thickness) {
     state->ComputationModes.ACNMode = false;
     state->ComputationModes.StressMode = true;
     state->ComputationModes.IntStressMode = true;
+    state->ComputationModes.PCAThicknessDesign = true;  // the Int. Stress option ticks it
     state->EvaluationParameters.SubgradeK = 150;
     state->EvaluationParameters.EvaluationThickness = thickness;
     return state;

@@ -18,6 +18,7 @@
 
 #include "common/scratch_folder.h"
 #include "common/scripted_dialogs.h"
+#include "evaluation/dispatch.h"
 #include "gui/gui_helpers.h"
 #include "support/text_file.h"
 #include "ui/main_window.h"
@@ -64,6 +65,7 @@ protected:
     EvaluationWindowTest()
         : savedFolder_(std::filesystem::current_path()), state(std::make_unique<ProgramState>()) {
         gear = std::make_unique<frmGear>(*state, dialogs);
+        ConnectEvaluationCommands(*gear, *state, dialogs);
         // A clock that moves on at every look: each yield lets the events run, so a probe
         // acts at the very yield it is waiting for.
         gear->Pump().SetClock([now = EventPump::TimePoint()]() mutable {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/scripted_dialogs.h"
+#include "evaluation/dispatch.h"
 #include "gui/gui_helpers.h"
 #include "ui/main_window.h"
 
@@ -48,6 +49,7 @@ protected:
         : state(std::make_unique<ProgramState>()),
           log(std::make_shared<RecordingDesktop::Log>()),
           gear(*state, dialogs, std::make_unique<RecordingDesktop>(log)) {
+        ConnectEvaluationCommands(gear, *state, dialogs);
         state->ComputationModes.ACNMode = true;
         gear.chkUnitsConversion_Click();
     }
@@ -218,7 +220,7 @@ TEST_F(MainLayoutTest, DetailsAndAboutOpenTheirWindowsAndExitClosesEverything) {
     EXPECT_TRUE(gear.Pump().Stopped());
 }
 
-TEST_F(MainLayoutTest, EnginesReachTheDetailTextTheStressBoxAndTheBoxesTheyRead) {
+TEST_F(MainLayoutTest, EnginesReachTheDetailTextTheStressBoxAndTheWheelLabels) {
     EngineHost& host = gear;
     host.SetOutputText("ACN report\r\n");
     EXPECT_EQ(gear.frmACN.txtOutput.Text(), "ACN report\r\n");
@@ -227,16 +229,27 @@ TEST_F(MainLayoutTest, EnginesReachTheDetailTextTheStressBoxAndTheBoxesTheyRead)
     EXPECT_EQ(gear.frmACN.optPavementType.Chosen(), 1);
     host.SetStressText("412.3");
     EXPECT_EQ(gear.txtStress.Text(), "412.3");
-    gear.chkPCAThicknessDesign.SetValue(1);
-    EXPECT_TRUE(host.PCAThicknessDesignChecked());
-    gear.chkPCAThicknessDesign.SetValue(0);
-    EXPECT_FALSE(host.PCAThicknessDesignChecked());
-    EXPECT_FALSE(host.EdgeStressModeSelected());
-    gear.optCalcMode.Choose(5);
-    EXPECT_TRUE(host.EdgeStressModeSelected());
     gear.lblXSelected.SetCaption("X Sel. = 1.00 in");
-    host.ClearSelectedWheelLabels();
+    gear.lblYSelected.SetCaption("Y Sel. = 2.00 in");
+    host.ReferenceWheelChosen();
     EXPECT_EQ(gear.lblXSelected.Caption(), "");
+    EXPECT_EQ(gear.lblYSelected.Caption(), "");
+}
+
+// What the engines follow is kept in the program state by the box's and the options' handlers.
+TEST_F(MainLayoutTest, ThePCABoxAndTheEdgeStressOptionSetTheRunInputs) {
+    const ComputationModesRecord& modes = state->ComputationModes;
+    EXPECT_FALSE(modes.PCAThicknessDesign);
+    gear.chkPCAThicknessDesign.SetValue(1);
+    EXPECT_TRUE(modes.PCAThicknessDesign);
+    gear.chkPCAThicknessDesign.SetValue(0);
+    EXPECT_FALSE(modes.PCAThicknessDesign);
+    EXPECT_FALSE(modes.EdgeStressMode);
+    gear.optCalcMode.Choose(5);
+    EXPECT_TRUE(modes.EdgeStressMode);
+    gear.optCalcMode.Choose(4);
+    EXPECT_FALSE(modes.EdgeStressMode);
+    EXPECT_TRUE(modes.PCAThicknessDesign);
 }
 
 // A picture of the main window with a gear plotted and results in the grids.

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/scripted_dialogs.h"
+#include "evaluation/dispatch.h"
 #include "gui/gui_helpers.h"
 #include "ui/main_window.h"
 
@@ -46,6 +47,7 @@ protected:
         browsed = desktop->browsed;
         closes = desktop->closes;
         gear = std::make_unique<frmGear>(*state, dialogs, std::move(desktop));
+        ConnectEvaluationCommands(*gear, *state, dialogs);
     }
 
     // A dual-tandem main gear of 775,000 lb.
@@ -384,7 +386,8 @@ TEST_F(MainWindowTest, MetricRewritesTheSelectionLabelsInMillimetres) {
     EXPECT_EQ(gear->lblXSelected.Caption(), "X Sel. = 317.50 mm");
     EXPECT_EQ(gear->lblYSelected.Caption(), "Y Sel. = -1,117.60 mm");
     // Without a selection the labels stay empty.
-    gear->ClearSelectedWheelLabels();
+    gear->lblXSelected.SetCaption("");
+    gear->lblYSelected.SetCaption("");
     gear->chkUnitsConversion.SetValue(0);
     EXPECT_EQ(gear->lblXSelected.Caption(), "");
 }

@@ -134,7 +134,7 @@ TEST_F(DualGearTest, CutoffCircleAndCrossOnlyWithPCAThickAfterARigidRun) {
     for (const Case c : {Case{true, 2, true}, Case{false, 2, false}, Case{true, 0, false}}) {
         state->LastRigidReferenceWheel = c.lastReference;
         state->PavementResults.CutoffRadius = 8;
-        host.pcaThickness = c.pcaThick;
+        state->ComputationModes.PCAThicknessDesign = c.pcaThick;
         PlotGear(*state, pic, host);
         // Wheel 2 at (15, 0): the cross at pixel (390, 200), the circle's top near row 120.
         EXPECT_EQ(At(390, 180) == kWhite, c.drawn);

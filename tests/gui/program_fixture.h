@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/scripted_dialogs.h"
+#include "evaluation/dispatch.h"
 #include "model/program_state.h"
 #include "support/text_file.h"
 #include "ui/detail_window.h"
@@ -85,6 +86,7 @@ protected:
     void Start(int screenWidth = 1920, int screenHeight = 1080) {
         state = std::make_unique<ProgramState>();
         gear = std::make_unique<frmGear>(*state, dialogs);
+        ConnectEvaluationCommands(*gear, *state, dialogs);
         detail = &gear->frmACN;
         StartupPlace place;
         place.programFolder = folder;
