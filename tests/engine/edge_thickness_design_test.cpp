@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_gear.h"
 #include "engine/counting_host.h"
 #include "engine/edge_stress.h"
 #include "support/format.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kSlot = 3;
 constexpr int kGroup = 1;
 
-using Wheels = std::vector<std::pair<float, float>>;  // longitudinal, lateral [in]
+using Wheels = testing::TestWheels;
 
 // An unedited built-in aircraft of gear letter `letter`, ready for a rigid run by the driver.
 std::unique_ptr<ProgramState> Aircraft(const Wheels& wheels, const std::string& letter,
@@ -26,18 +27,12 @@ std::unique_ptr<ProgramState> Aircraft(const Wheels& wheels, const std::string& 
     AircraftLibraryRecord& lib = state->AircraftLibrary;
     lib.GroupName[kGroup] = "Generic";
     lib.LibGearLetter[kSlot] = letter;
-    lib.LibNTires[kSlot] = static_cast<Integer>(wheels.size());
     CurrentGearRecord& gear = state->CurrentGear;
     gear.AircraftName = "Test Gear";
     gear.CurrentLibIndex = kSlot;
     gear.GearSymmetry = symmetry;
-    gear.NTires = static_cast<Integer>(wheels.size());
-    for (int i = 1; i <= gear.NTires; ++i) {
-        gear.WheelX[i] = wheels[i - 1].first;
-        gear.WheelY[i] = wheels[i - 1].second;
-        lib.LibTY(kSlot, i) = wheels[i - 1].first;
-        lib.LibTX(kSlot, i) = wheels[i - 1].second;
-    }
+    testing::SetWheels(gear, wheels);
+    testing::SetLibraryWheels(lib, kSlot, wheels);
     gear.GrossWeight = grossWeight;
     gear.PcntOnMainGears = 100;
     gear.NMainGears = 2;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_gear.h"
 #include "counting_host.h"
 #include "engine/rigid.h"
 #include "support/format.h"
@@ -18,9 +19,7 @@ namespace {
 
 constexpr double kPsiPerMPa = 145.0377438;
 
-struct Wheel {
-    float x, y;
-};
+using Wheel = testing::TestWheel;
 
 class RigidHost : public testing::CountingHost {
 public:
@@ -41,15 +40,11 @@ std::unique_ptr<ProgramState> GearState(const std::vector<Wheel>& wheels, double
     auto state = std::make_unique<ProgramState>();
     CurrentGearRecord& g = state->CurrentGear;
     g.AircraftName = "Rig";
-    g.NTires = static_cast<Integer>(wheels.size());
+    testing::SetWheels(g, wheels);
     g.NMainGears = 1;
     g.PcntOnMainGears = 100;
     g.GrossWeight = wheelTonnes * 1000 * 2.2046225 * g.NTires;
     g.TirePressure = pressurePsi;
-    for (int i = 1; i <= g.NTires; ++i) {
-        g.WheelX[i] = wheels[i - 1].x;
-        g.WheelY[i] = wheels[i - 1].y;
-    }
     EvaluationParametersRecord& p = state->EvaluationParameters;
     p.RigidCutoff = 3;
     p.ConcreteFlexStrength = 650;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/scripted_dialogs.h"
+#include "common/test_gear.h"
 #include "evaluation/dispatch.h"
 #include "gui/gui_helpers.h"
 #include "ui/main_window.h"
@@ -254,18 +255,8 @@ TEST_F(MainLayoutTest, ThePCABoxAndTheEdgeStressOptionSetTheRunInputs) {
 
 // A picture of the main window with a gear plotted and results in the grids.
 TEST_F(MainLayoutTest, SavesAPictureOfTheMainWindow) {
-    CurrentGearRecord& g = state->CurrentGear;
-    g.AircraftName = "B747-400";
-    g.GrossWeight = 877000;
-    g.PcntOnMainGears = 93.32;
-    g.NMainGears = 4;
-    g.NTires = 4;
-    const float x[] = {0, 0, 58, 58}, y[] = {0, 44, 0, 44};
-    for (int i = 0; i < 4; ++i) {
-        g.WheelX[i + 1] = x[i];
-        g.WheelY[i + 1] = y[i];
-    }
-    g.TirePressure = 200;
+    testing::SetGear(state->CurrentGear,
+                     {"B747-400", 877000, 93.32, 4, 200, {{0, 0}, {0, 44}, {58, 0}, {58, 44}}});
     state->EvaluationParameters.RigidCutoff = 3;
     state->EvaluationParameters.AlphaUsed = 0.82;
     const double acnFlex[] = {0, 71.4, 61.6, 55.7, 52.3};

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/scripted_dialogs.h"
+#include "common/test_gear.h"
 #include "evaluation/dispatch.h"
 #include "gui/gui_helpers.h"
 #include "ui/main_window.h"
@@ -52,18 +53,8 @@ protected:
 
     // A dual-tandem main gear of 775,000 lb.
     void LoadDualTandem() {
-        CurrentGearRecord& g = state->CurrentGear;
-        g.AircraftName = "B747-400";
-        g.GrossWeight = 775000;
-        g.PcntOnMainGears = 93.9;
-        g.NMainGears = 4;
-        g.NTires = 4;
-        const float x[] = {0, 0, 58, 58}, y[] = {0, 44, 0, 44};
-        for (int i = 0; i < 4; ++i) {
-            g.WheelX[i + 1] = x[i];
-            g.WheelY[i + 1] = y[i];
-        }
-        g.TirePressure = 200;
+        testing::SetGear(state->CurrentGear,
+                         {"B747-400", 775000, 93.9, 4, 200, {{0, 0}, {0, 44}, {58, 0}, {58, 44}}});
         EvaluationParametersRecord& ev = state->EvaluationParameters;
         ev.AlphaUsed = 0.82;
         ev.RigidCutoff = 3;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/test_gear.h"
 #include "gui/image_probe.h"
 #include "model/program_state.h"
 #include "ui/controls/window.h"
@@ -35,17 +36,13 @@ using Wheels = std::vector<std::pair<float, float>>;
 
 void SetGear(ProgramState& s, const Wheels& wheels) {
     CurrentGearRecord& g = s.CurrentGear;
-    g.NTires = static_cast<Integer>(wheels.size());
+    testing::TestWheels xy;
+    for (const auto& [lateral, longitudinal] : wheels) xy.push_back({longitudinal, lateral});
+    testing::SetWheels(g, xy);
     g.GrossWeight = 2500 * kGeometryPi * g.NTires;
     g.PcntOnMainGears = 100;
     g.NMainGears = 1;
     g.TirePressure = 100;
-    int i = 1;
-    for (const auto& [lateral, longitudinal] : wheels) {
-        g.WheelY[i] = lateral;
-        g.WheelX[i] = longitudinal;
-        ++i;
-    }
     g.CurrentLibIndex = 1;
     s.AircraftLibrary.LibXGridPoints[1] = 1;
     s.AircraftLibrary.LibYGridPoints[1] = 1;
