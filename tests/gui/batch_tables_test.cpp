@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/program_fixture.h"
 #include "gui/evaluation_fixture.h"
-#include "gui/program_fixture.h"
 #include "support/format.h"
 #include "support/parse.h"
 

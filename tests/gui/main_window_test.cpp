@@ -13,9 +13,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/scripted_dialogs.h"
+#include "common/program_fixture.h"
 #include "common/test_gear.h"
-#include "evaluation/dispatch.h"
 #include "gui/gui_helpers.h"
 #include "ui/main_window.h"
 
@@ -40,15 +39,14 @@ public:
     std::shared_ptr<int> closes = std::make_shared<int>(0);
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::ProgramTest {
 protected:
-    MainWindowTest() : state(std::make_unique<ProgramState>()) {
+    MainWindowTest() {
         auto desktop = std::make_unique<QuietDesktop>();
         desktop->guide = "/opt/torvel/TORVEL.html";
         browsed = desktop->browsed;
         closes = desktop->closes;
-        gear = std::make_unique<frmGear>(*state, dialogs, std::move(desktop));
-        ConnectEvaluationCommands(*gear, *state, dialogs);
+        CreateWindows(std::move(desktop));
     }
 
     // A dual-tandem main gear of 775,000 lb.
@@ -67,14 +65,8 @@ protected:
         gear->chkUnitsConversion_Click();
     }
 
-    std::string Parm(int row, int col = 1) const { return gear->grdParms.TextMatrix(row, col); }
-    std::string Out(int row, int col) const { return gear->grdOutput.TextMatrix(row, col); }
-
-    std::unique_ptr<ProgramState> state;
-    testing::ScriptedDialogs dialogs;
     std::shared_ptr<std::vector<std::string>> browsed;
     std::shared_ptr<int> closes;
-    std::unique_ptr<frmGear> gear;
 };
 
 TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlacesWithTheirCaptions) {

@@ -2,8 +2,8 @@
 // current aircraft, and the switch between the mode panel and the PCN batch panel.
 #include <gtest/gtest.h>
 
+#include "common/program_fixture.h"
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
 #include "model/computation_modes.h"
 
 namespace torvel {
