@@ -52,7 +52,7 @@ public:
     void RecordMainWindowLayout();
     void ArrangeMainWindow();
 
-    // The unit switch and the grids.
+    // The unit switch, the "PCA Thick" box and the grids.
     void chkUnitsConversion_Click();
     void chkPCAThicknessDesign_Click();
     void SetUpParmsAndOutputGrids();
