@@ -2,6 +2,7 @@
 # Run as: cmake -DSOURCE_DIR=<src folder> [-DSTAMP=<file to touch>] -P check_layers.cmake
 set(layers support platform model engine library ui evaluation app)
 get_filename_component(SOURCE_DIR ${SOURCE_DIR} ABSOLUTE)
+get_filename_component(tree ${SOURCE_DIR} NAME)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
@@ -17,7 +18,7 @@ foreach(file ${files})
         string(REGEX MATCH "^[^/]+" target ${header})
         list(FIND layers ${target} targetRank)
         if(targetRank GREATER ownRank)
-            string(APPEND faults "\n  src/${file} includes ${header}: ${own}/ lies below ${target}/")
+            string(APPEND faults "\n  ${tree}/${file} includes ${header}: ${own}/ lies below ${target}/")
         endif()
     endforeach()
 endforeach()
