@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "gui/program_fixture.h"
+#include "common/program_fixture.h"
 
 namespace torvel {
 namespace {
@@ -24,19 +24,29 @@ struct UnreadableCase {
     const char* after;
 };
 
+// A fresh program on the files of the program folder.
+class FreshStartTest : public ProgramTest {
+protected:
+    void StartAgain() {
+        gear.reset();
+        state = std::make_unique<ProgramState>();
+        Start();
+    }
+};
+
 const UnreadableCase kUnreadable[] = {
     {"empty", "", "File ", " is empty or does not exist.\r\n\r\nNo action will be taken now."},
     {"no marker", "TORVELFormat2\r\nA test library.\r\nTest Single\r\n60000\r\n",
      "The Start Data marker does not exist in ", ".\r\n\r\nAircraft data cannot be read."},
 };
 
-TEST_F(ProgramTest, AFileWithoutAircraftSaysWhyAtStartUp) {
+TEST_F(FreshStartTest, AFileWithoutAircraftSaysWhyAtStartUp) {
     for (const UnreadableCase& c : kUnreadable) {
         SCOPED_TRACE(c.label);
         WriteFile("TORVELaircraft.Ext", c.content);
         dialogs.shown.clear();
         dialogs.AnswerMessage(kMsgOK);
-        Start();
+        StartAgain();
         const std::string path = folder + "TORVELaircraft.Ext";
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].title, "External Aircraft Library File");
@@ -114,7 +124,7 @@ TEST_F(ProgramTest, ATypoFileKeepsEveryAircraftWhenSaved) {
 
 // An unchanged library file is not written again, so a program folder the user may not write
 // starts without a word.
-TEST_F(ProgramTest, AReadOnlyProgramFolderStartsWithoutAFileError) {
+TEST_F(FreshStartTest, AReadOnlyProgramFolderStartsWithoutAFileError) {
     const std::string mount = folder + "ro";
     std::filesystem::create_directories(mount);
     if (::mount("tmpfs", mount.c_str(), "tmpfs", 0, "size=1m") != 0) {
@@ -129,11 +139,10 @@ TEST_F(ProgramTest, AReadOnlyProgramFolderStartsWithoutAFileError) {
     WriteFile("TORVELaircraft.Ext", LibraryFileText(ThreeAircraft()));
     Start();  // rewrites the file in the writer's layout and writes the dump
     const std::string written = FileText(folder + "TORVELaircraft.Ext");
-    gear.reset();
     ASSERT_EQ(::mount("tmpfs", mount.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
     dialogs.shown.clear();
-    Start();
+    StartAgain();
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(LibRows().size(), 3u);
     EXPECT_EQ(FileText(folder + "TORVELaircraft.Ext"), written);
