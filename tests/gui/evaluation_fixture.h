@@ -74,7 +74,10 @@ protected:
         place.programFolder = scratch.Folder();
         place.screenWidthPixels = 1920;
         place.screenHeightPixels = 1080;
+        // The scratch folder holds no library file: start-up says so once.
+        dialogs.ExpectMessages(1);
         Main(*state, *gear, gear->frmACN, place);
+        EXPECT_EQ(dialogs.Messages().at(0).title, "No External Aircraft Library File");
         dialogs.shown.clear();
     }
     ~EvaluationWindowTest() override {
