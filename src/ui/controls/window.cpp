@@ -190,6 +190,8 @@ void Window::SetBackColor(ColourValue bgr) {
     backColor_ = bgr;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(bgr));
+    // The controls take the disabled text colour from the window unless given their own.
+    SetDisabledText(palette);
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
 }
