@@ -128,17 +128,6 @@ void FinishDriver(frmGear& gear, const DriverKind& kind, const std::string& capt
 
 }  // namespace
 
-std::string UnexpectedErrorText(const std::string& head, const RuntimeError& error) {
-    const int number = error.Number();
-    std::string text = head;
-    text += kCrLf;
-    text += kCrLf;
-    text += "Number =" + std::string(number < 0 ? "" : " ") + std::to_string(number) + kCrLf;
-    text += "Source = " + error.Source() + kCrLf;
-    text += "Description = " + error.Description();
-    return text;
-}
-
 void frmGear::FlexibleACN() {
     RunControlRecord& run = state_.RunControl;
     if (run.FlexibleComputing) {

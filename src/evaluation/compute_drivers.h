@@ -4,9 +4,7 @@
 // This header holds what the drivers show.
 #pragma once
 
-#include <string>
-
-#include "support/runtime_error.h"
+#include "ui/unexpected_error.h"
 
 namespace torvel {
 
@@ -14,10 +12,5 @@ inline constexpr const char* kFlexibleCaption = "&Flexible";
 inline constexpr const char* kRigidCaption = "&Rigid";
 inline constexpr const char* kStopFlexibleCaption = "Stop Flexible";
 inline constexpr const char* kStopRigidCaption = "Stop Rigid";
-inline constexpr const char* kUnexpectedErrorTitle = "Unexpected Error";
-
-// The text of the "Unexpected Error" box: the head, an empty line, then the error's number,
-// source and description, one a line.
-std::string UnexpectedErrorText(const std::string& head, const RuntimeError& error);
 
 }  // namespace torvel
