@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/program_fixture.h"
+#include "common/program_fixture.h"
 #include "gui/screenshots.h"
 #include "ui/parameter_editors.h"
 #include "ui/qt/application_names.h"
@@ -186,8 +186,11 @@ TEST_F(EditorBoxTest, EveryEditorsBoxFitsTheScreenWithItsWholePrompt) {
 
 TEST_F(EditorBoxTest, WindowTitlesAreTheirCaptions) {
     StartWithThreeAircraft();
-    const std::string caption = kTitlePrefix + folder + "TORVELaircraft.Ext";
-    ASSERT_LE(caption.size(), std::string(kTitlePrefix).size() + 71);
+    // The caption rule's text (tested with the start-up), ending in the file name.
+    const std::string caption = gear->window.Caption();
+    ASSERT_EQ(caption.rfind(kTitlePrefix, 0), 0u);
+    ASSERT_GT(caption.size(), 18u);
+    EXPECT_EQ(caption.substr(caption.size() - 18), "TORVELaircraft.Ext");
     gear->cmdAbout.Press();
     gear->cmdOutputDetails.Press();
     const struct {

@@ -9,8 +9,8 @@
 
 #include <stdexcept>
 
+#include "common/program_fixture.h"
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
 #include "ui/controls/command_button.h"
 #include "ui/controls/window.h"
 
