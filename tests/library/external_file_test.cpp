@@ -293,6 +293,7 @@ TEST_F(ExternalFile, StopsAt512AndKeepsTheFile) {
     const std::string text =
         Format2File({Aircraft("A"), Aircraft("B"), Aircraft("C"), Aircraft("D")});
     WriteFile(text);
+    dialogs.ExpectMessages(1);
     EXPECT_EQ(Read(), ExternalReadOutcome::TooMany);
     EXPECT_EQ(Lib().LibraryCount, 512);
     EXPECT_EQ(Lib().LibACName[512], "C");
@@ -337,6 +338,7 @@ TEST_F(ExternalFile, ACounterOfItsOwnLeavesLibraryCount) {
 
 TEST_F(ExternalFile, MissingFileIsReported) {
     state->LibraryFiles.ExternalFileText = "earlier";
+    dialogs.ExpectMessages(1);
     EXPECT_EQ(Read(), ExternalReadOutcome::Missing);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].title, "No External Aircraft Library File");
@@ -407,6 +409,7 @@ TEST_P(ExternalReadErrors, AreReportedAndKeepTheAircraftBefore) {
     const std::string text = Format2File({Aircraft("Good"), second, Aircraft("After")});
     WriteFile(text);
     Integer counter = 206;
+    dialogs.ExpectMessages(1);
     EXPECT_EQ(ReadExternalLibraryFile(*state, dialogs, counter), ExternalReadOutcome::Failed);
     EXPECT_EQ(counter, 207);
     EXPECT_EQ(Lib().LibraryCount, 206);
@@ -631,6 +634,7 @@ TEST_F(ExternalFile, AFileReadToItsEndIsWrittenWithoutACopy) {
 
 TEST_F(ExternalFile, WriteFailuresAreReported) {
     state->LibraryFiles.ExternalAircraftFolder = folder.Folder() + "nowhere/";
+    dialogs.ExpectMessages(2);
     EXPECT_FALSE(WriteExternalLibraryFile(*state, dialogs));
     std::filesystem::create_directory(folder.Path("Dir.Ext"));
     state->LibraryFiles.ExternalAircraftFolder = folder.Folder();
