@@ -140,6 +140,38 @@ double WheelInfluence(const H51EngineState& e, const Placement& p, double xk, do
     return sum;
 }
 
+// The same sum from the standard chart, all lookups of the contour in one batch.
+double WheelInfluenceStandard(const H51EngineState& e, const Placement& p, double xk, double yk) {
+    const int n = static_cast<int>(e.NPT);
+    if (n > kH51MaxContourPoints) RaiseError(kErrSubscript);
+    const double* across = e.ContourAcross.data();
+    const double* along = e.ContourAlong.data();
+    // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
+    alignas(32) double s[kH51MaxContourPoints + 1], t[kH51MaxContourPoints + 1];
+    p.ToSlab(xk + e.Beta, yk, s[0], t[0]);
+    for (int m = 0; m < n; ++m) p.ToSlab(xk + across[m], yk + along[m], s[m + 1], t[m + 1]);
+    // Lookups 0 .. n - 1 at the points, n .. 2n - 1 at the points before them.
+    ChartBatch b;
+    b.count = 2 * n;
+    for (int m = 0; m < n; ++m) {
+        b.x[m] = b.x[n + m] = std::fabs((s[m] + s[m + 1]) / 2);
+        b.y[m] = t[m + 1];
+        b.y[n + m] = t[m];
+    }
+    ChartValues(e.InfluenceTable, kEdgeLineTolerance, b);
+    double sum = 0;
+    for (int m = 0; m < n; ++m) {
+        double f1 = b.value[m];
+        double f0 = b.value[n + m];
+        if ((s[m] + s[m + 1]) / 2 < 0) {
+            f1 = -f1;
+            f0 = -f0;
+        }
+        sum += f1 - f0;
+    }
+    return sum;
+}
+
 }  // namespace
 
 double RunH51(H51EngineState& engine, const H51Input& rec) {
@@ -252,10 +284,13 @@ void IntegrateEdgeInfluence(H51EngineState& e) {
     e.NPT = 4 * e.NQ;
     BuildContour(e);
 
+    const bool standard = IsStandardInfluenceTable(e.InfluenceTable);
     for (int g = 1; g <= e.NAngles; ++g) {
         const Placement place = PlaceGear(e, e.Angle[g]);
         for (int k = 1; k <= e.NW; ++k) {
-            e.WheelSum(k, g) = WheelInfluence(e, place, e.WheelXPos[k], e.WheelYPos[k]);
+            const double x = e.WheelXPos[k], y = e.WheelYPos[k];
+            e.WheelSum(k, g) = standard ? WheelInfluenceStandard(e, place, x, y)
+                                        : WheelInfluence(e, place, x, y);
             e.AngleSum[g] += e.WheelSum(k, g);
         }
         const double moment = l * l / 10000 * e.P * e.AngleSum[g];

@@ -21,6 +21,23 @@ void LoadInfluenceTable(InfluenceTableData& table);
 void LookupInfluenceTable(double x, double y, const InfluenceTableData& table, double& value,
                           Long& flag);
 
+// True when table is the chart as LoadInfluenceTable fills it.
+bool IsStandardInfluenceTable(const InfluenceTableData& table);
+
+// Points of the chart looked up together: two for every contour point.
+inline constexpr int kMaxChartBatch = 2 * kH51MaxContourPoints;
+struct ChartBatch {
+    int count = 0;
+    alignas(32) double x[kMaxChartBatch];
+    alignas(32) double y[kMaxChartBatch];
+    alignas(32) double value[kMaxChartBatch];
+};
+
+// value[i] receives the value of LookupInfluenceTable at (x[i], y[i]) where the flag is 1, and
+// off the chart 0, or the continued value for a point within lineTolerance of y = 0: the same
+// bits as the single lookups. table must be the standard one.
+void ChartValues(const InfluenceTableData& table, double lineTolerance, ChartBatch& batch);
+
 // --- H-51 engine -----------------------------------------------------------------------------
 
 // Edge stress [psi] of the layout in rec: the larger of the stresses at the angles computed.
