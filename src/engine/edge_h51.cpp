@@ -289,8 +289,8 @@ void IntegrateEdgeInfluence(H51EngineState& e) {
         const Placement place = PlaceGear(e, e.Angle[g]);
         for (int k = 1; k <= e.NW; ++k) {
             const double x = e.WheelXPos[k], y = e.WheelYPos[k];
-            e.WheelSum(k, g) = standard ? WheelInfluenceStandard(e, place, x, y)
-                                        : WheelInfluence(e, place, x, y);
+            e.WheelSum(k, g) =
+                standard ? WheelInfluenceStandard(e, place, x, y) : WheelInfluence(e, place, x, y);
             e.AngleSum[g] += e.WheelSum(k, g);
         }
         const double moment = l * l / 10000 * e.P * e.AngleSum[g];

@@ -224,8 +224,8 @@ struct alignas(64) Cell {
 constexpr int kBuckets = 162;
 
 struct FastChart {
-    std::array<Cell, kCells * kCells> cells;  // row by row
-    alignas(32) std::array<int, kBuckets> below;  // axis values 1 .. kN - 2 below the centre
+    std::array<Cell, kCells * kCells> cells;         // row by row
+    alignas(32) std::array<int, kBuckets> below;     // axis values 1 .. kN - 2 below the centre
     alignas(32) std::array<double, kBuckets> bound;  // the axis value at the centre, or infinity
 };
 
@@ -315,15 +315,14 @@ TORVEL_AVX2 inline void Transpose(__m256d* m) {
 // CellIndexOnAxis of four values 0 <= v < 8.
 TORVEL_AVX2 inline __m128i CellIndexOnAxis4(const FastChart& chart, __m256d v) {
     __m256d scaled = _mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(40)), _mm256_set1_pd(0.5));
-    scaled = _mm256_max_pd(_mm256_min_pd(scaled, _mm256_set1_pd(kBuckets - 1)),
-                           _mm256_setzero_pd());
+    scaled =
+        _mm256_max_pd(_mm256_min_pd(scaled, _mm256_set1_pd(kBuckets - 1)), _mm256_setzero_pd());
     const __m128i b = _mm256_cvttpd_epi32(scaled);
     // The masked gathers: GCC 12 warns of the plain ones' undefined source.
-    const __m128i below = _mm_mask_i32gather_epi32(_mm_setzero_si128(), chart.below.data(), b,
-                                                   _mm_set1_epi32(-1), 4);
-    const __m256d bound =
-        _mm256_mask_i32gather_pd(_mm256_setzero_pd(), chart.bound.data(), b,
-                                 _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+    const __m128i below =
+        _mm_mask_i32gather_epi32(_mm_setzero_si128(), chart.below.data(), b, _mm_set1_epi32(-1), 4);
+    const __m256d bound = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), chart.bound.data(), b,
+                                                   _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
     const __m256i above = _mm256_castpd_si256(_mm256_cmp_pd(v, bound, _CMP_GE_OQ));
     // The low halves of the four 64-bit masks, -1 where v is at or above the bound.
     const __m128i mask = _mm256_castsi256_si128(
@@ -396,7 +395,8 @@ void ChartValues(const InfluenceTableData& table, double lineTolerance, ChartBat
         if (ChartValuesAvx2(chart, lineTolerance, batch, done)) {
             for (int i = 0; i < done; ++i) {
                 if (!OnChart(batch.x[i], batch.y[i])) {
-                    batch.value[i] = ChartValue(chart, table, batch.x[i], batch.y[i], lineTolerance);
+                    batch.value[i] =
+                        ChartValue(chart, table, batch.x[i], batch.y[i], lineTolerance);
                 }
             }
         }
