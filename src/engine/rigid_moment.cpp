@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -190,7 +191,7 @@ struct alignas(32) RayBatch {
     double phi[kInsideRays], sinPhi[kInsideRays], cosPhi[kInsideRays];
     double r1[kInsideRays], r2[kInsideRays];
     double q2[kInsideRays];  // 0: no contact area
-    double lf[kInsideRays], ln[kInsideRays], turn[kInsideRays], increment[kInsideRays];
+    double lf[kInsideRays], ln[kInsideRays];
 };
 
 TORVEL_AVX inline __m256d K(double v) {
@@ -218,8 +219,9 @@ TORVEL_AVX void IntersectAvx(const WheelRays& w, RayBatch& r, int n) {
     }
 }
 
+// U and the part of the direction term before the cosine, U / 2 + V - 0.5 + 0.5 s.
 template <int S>
-TORVEL_AVX void IncrementsAvx(const WheelRays& w, RayBatch& r, int n) {
+TORVEL_AVX void PartsAvx(RayBatch& r, int n, double* uOut, double* xOut) {
     constexpr double s = S;
     for (int k = 0; k < n; k += 4) {
         const __m256d u = _mm256_load_pd(r.r2 + k) / K(3);
@@ -242,18 +244,64 @@ TORVEL_AVX void IncrementsAvx(const WheelRays& w, RayBatch& r, int n) {
         const __m256d V = K(-0.6056) * e2 - K(0.63281) * e4 + K(0.253) * e6 + K(0.022224) * e8 -
                           K(0.00428) * e10 - K(0.000105) * e12 + K(2.25) * g2 - K(0.31639) * g6 +
                           K(0.003944) * g10 + K(0.5) - K(0.5) * K(s);
-        const __m256d turn = _mm256_load_pd(r.turn + k);
-        const __m256d increment =
-            K(w.scale) * (K(w.stepTerm) * U +
-                          (U / K(2) + V - K(0.5) + K(0.5) * K(s)) * turn * K(w.sinStep) * K(1.7));
-        _mm256_store_pd(r.increment + k, increment);
+        _mm256_store_pd(uOut + k, U);
+        _mm256_store_pd(xOut + k, U / K(2) + V - K(0.5) + K(0.5) * K(s));
     }
 }
 
-// The rays at r.phi of one wheel; 0 when the cutoff removes it.
+TORVEL_AVX void IncrementsAvx(const WheelRays& w, const double* u, const double* x,
+                              const double* turn, double* increment, int n) {
+    for (int k = 0; k < n; k += 4) {
+        const __m256d U = _mm256_load_pd(u + k);
+        const __m256d X = _mm256_load_pd(x + k);
+        const __m256d T = _mm256_load_pd(turn + k);
+        _mm256_store_pd(increment + k,
+                        K(w.scale) * (K(w.stepTerm) * U + X * T * K(w.sinStep) * K(1.7)));
+    }
+}
+
+// What the rays of one wheel leave that does not depend on the direction. A search takes
+// every wheel at the same place in three directions first, so it is kept per wheel.
+struct WheelRayParts {
+    bool valid = false;
+    double key[5];  // x, y, a, b, cutoff
+    int rays = 0;   // rays taken, each after a yield
+    int firstClip = -1;
+    bool cut = false;  // the last ray taken removes the wheel
+    double stepTerm = 0, sinStep = 0;
+    alignas(32) double phi[kInsideRays];
+    alignas(32) double u[kInsideRays];
+    alignas(32) double x[kInsideRays];
+};
+
+std::array<WheelRayParts, kMaxGearTires + 1>& KeptParts() {
+    thread_local std::array<WheelRayParts, kMaxGearTires + 1> parts;
+    return parts;
+}
+
+void KeyOf(const WheelRays& w, double* key) {
+    const double values[5] = {w.x, w.y, w.a, w.b, w.cutoff};
+    std::memcpy(key, values, sizeof values);
+}
+
+double SumIncrements(const WheelRays& w, const WheelRayParts& parts) {
+    alignas(32) double turn[kInsideRays], increment[kInsideRays];
+    for (int k = 0; k < parts.rays; ++k) turn[k] = std::cos(2 * (w.direction + parts.phi[k]));
+    IncrementsAvx(w, parts.u, parts.x, turn, increment, parts.rays);
+    double mw = 0;
+    for (int k = 0; k < parts.rays; ++k) mw = mw + increment[k];
+    return mw;
+}
+
+// The rays at r.phi of one wheel; 0 when the cutoff removes it. Fills parts.
 template <int S>
-double RaySum(ProgramState& state, EngineHost& host, const WheelRays& w, RayBatch& r, int n) {
+double RaySum(ProgramState& state, EngineHost& host, const WheelRays& w, RayBatch& r, int n,
+              WheelRayParts& parts) {
     IntersectAvx(w, r, n);
+    parts.firstClip = -1;
+    parts.cut = false;
+    parts.stepTerm = w.stepTerm;
+    parts.sinStep = w.sinStep;
     for (int k = 0; k < n; ++k) {
         YieldBeforeRay(state, host);
         const double phi = r.phi[k];
@@ -265,24 +313,42 @@ double RaySum(ProgramState& state, EngineHost& host, const WheelRays& w, RayBatc
         if (r.r2[k] >= w.cutoff) {
             if (r.r1[k] > w.cutoff) {
                 *w.cutMark = w.twiceWheel;
+                parts.rays = k + 1;
+                parts.cut = true;
                 return 0;
             }
             r.r2[k] = w.cutoff;
             *w.clipMark = w.twiceWheel;
+            if (parts.firstClip < 0) parts.firstClip = k;
         }
     }
     for (int k = 0; k < n; ++k) {
         r.lf[k] = r.r2[k] == 0 ? 0 : kTwoOverPi * std::log(std::fabs(r.r2[k] / 2));
         r.ln[k] = r.r1[k] == 0 ? 0 : kTwoOverPi * std::log(std::fabs(r.r1[k] / 2));
-        r.turn[k] = std::cos(2 * (w.direction + r.phi[k]));
+        parts.phi[k] = r.phi[k];
     }
-    IncrementsAvx<S>(w, r, n);
-    double mw = 0;
-    for (int k = 0; k < n; ++k) mw = mw + r.increment[k];
-    return mw;
+    PartsAvx<S>(r, n, parts.u, parts.x);
+    parts.rays = n;
+    return SumIncrements(w, parts);
 }
 
-double OutsideMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, double d) {
+// The wheel again at the place its parts were made: the same yields, marks and sum.
+double ReplayRays(ProgramState& state, EngineHost& host, WheelRays& w, const WheelRayParts& parts) {
+    for (int k = 0; k < parts.rays; ++k) {
+        YieldBeforeRay(state, host);
+        if (k == parts.firstClip) *w.clipMark = w.twiceWheel;
+    }
+    if (parts.cut) {
+        *w.cutMark = w.twiceWheel;
+        return 0;
+    }
+    w.stepTerm = parts.stepTerm;
+    w.sinStep = parts.sinStep;
+    return SumIncrements(w, parts);
+}
+
+double OutsideMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, double d,
+                        WheelRayParts& parts) {
     const double x = w.x, y = w.y, a = w.a, b = w.b;
     double phi0, phi1;
     if (a - x != 0) {
@@ -309,10 +375,10 @@ double OutsideMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, dou
         r.cosPhi[k] = std::cos(phi);
         phi = phi + step;
     }
-    return RaySum<1>(state, host, w, r, kOutsideRays);
+    return RaySum<1>(state, host, w, r, kOutsideRays, parts);
 }
 
-double InsideMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w) {
+double InsideMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, WheelRayParts& parts) {
     const double step = 2 * kPi / 88;
     w.stepTerm = std::fabs(step) * 1.15;
     w.sinStep = std::sin(std::fabs(step));
@@ -324,7 +390,23 @@ double InsideMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w) {
         r.sinPhi[k] = rays[k].sinPhi;
         r.cosPhi[k] = rays[k].cosPhi;
     }
-    return RaySum<-1>(state, host, w, r, kInsideRays);
+    return RaySum<-1>(state, host, w, r, kInsideRays, parts);
+}
+
+// The moment of wheel i, from its kept parts when it has not moved.
+double WheelMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, double d, int i) {
+    WheelRayParts& parts = KeptParts()[static_cast<std::size_t>(i)];
+    double key[5];
+    KeyOf(w, key);
+    if (parts.valid && std::memcmp(key, parts.key, sizeof key) == 0) {
+        return ReplayRays(state, host, w, parts);
+    }
+    parts.valid = false;
+    const double m =
+        d > 0 ? OutsideMomentAvx(state, host, w, d, parts) : InsideMomentAvx(state, host, w, parts);
+    std::memcpy(parts.key, key, sizeof key);
+    parts.valid = true;
+    return m;
 }
 
 bool HasAvx() {
@@ -384,8 +466,8 @@ double WheelMoment(ProgramState& state, EngineHost& host, int i, double a, RayKe
     w.clipMark = &run.ClipMark[run.Row];
 
 #if defined(TORVEL_X86_KERNELS)
-    if (kernel == RayKernel::Avx) {
-        return d > 0 ? OutsideMomentAvx(state, host, w, d) : InsideMomentAvx(state, host, w);
+    if (kernel == RayKernel::Avx && i >= 0 && i <= kMaxGearTires) {
+        return WheelMomentAvx(state, host, w, d, i);
     }
 #endif
     return d > 0 ? OutsideMoment(state, host, w, d) : InsideMoment(state, host, w);
