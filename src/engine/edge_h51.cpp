@@ -147,22 +147,17 @@ double WheelInfluenceStandard(const H51EngineState& e, const Placement& p, doubl
     const double* across = e.ContourAcross.data();
     const double* along = e.ContourAlong.data();
     // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
-    alignas(32) double s[kH51MaxContourPoints + 1], t[kH51MaxContourPoints + 1];
-    p.ToSlab(xk + e.Beta, yk, s[0], t[0]);
-    for (int m = 0; m < n; ++m) p.ToSlab(xk + across[m], yk + along[m], s[m + 1], t[m + 1]);
-    // Lookups 0 .. n - 1 at the points, n .. 2n - 1 at the points before them.
-    ChartBatch b;
-    b.count = 2 * n;
-    for (int m = 0; m < n; ++m) {
-        b.x[m] = b.x[n + m] = std::fabs((s[m] + s[m + 1]) / 2);
-        b.y[m] = t[m + 1];
-        b.y[n + m] = t[m];
-    }
-    ChartValues(e.InfluenceTable, kEdgeLineTolerance, b);
+    ContourLookups c;
+    c.count = n;
+    double s[kH51MaxContourPoints + 1];
+    p.ToSlab(xk + e.Beta, yk, s[0], c.t[0]);
+    for (int m = 0; m < n; ++m) p.ToSlab(xk + across[m], yk + along[m], s[m + 1], c.t[m + 1]);
+    for (int m = 0; m < n; ++m) c.x[m] = std::fabs((s[m] + s[m + 1]) / 2);
+    ContourChartValues(e.InfluenceTable, kEdgeLineTolerance, c);
     double sum = 0;
     for (int m = 0; m < n; ++m) {
-        double f1 = b.value[m];
-        double f0 = b.value[n + m];
+        double f1 = c.atEnd[m];
+        double f0 = c.atStart[m];
         if ((s[m] + s[m + 1]) / 2 < 0) {
             f1 = -f1;
             f0 = -f0;

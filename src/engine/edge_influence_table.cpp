@@ -330,44 +330,86 @@ TORVEL_AVX2 inline __m128i CellIndexOnAxis4(const FastChart& chart, __m256d v) {
     return _mm_sub_epi32(below, mask);
 }
 
-// Four lookups at a time; every lane forms the terms of Interpolate in its order. Returns
-// whether a point off the chart lies near the edge line.
-TORVEL_AVX2 bool ChartValuesAvx2(const FastChart& chart, double lineTolerance, ChartBatch& batch,
-                                 int n) {
-    const __m256d zero = _mm256_setzero_pd();
-    const __m256d end = _mm256_set1_pd(kAxis[kN - 1]);
+TORVEL_AVX2 inline __m256d OnAxis(__m256d v) {
+    return _mm256_and_pd(_mm256_cmp_pd(v, _mm256_setzero_pd(), _CMP_GE_OQ),
+                         _mm256_cmp_pd(v, _mm256_set1_pd(kAxis[kN - 1]), _CMP_LT_OQ));
+}
+
+// The low halves of four 64-bit masks.
+TORVEL_AVX2 inline __m128i Narrow(__m256d mask) {
+    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+        _mm256_castpd_si256(mask), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+}
+
+// The four cells, transposed: g00, dg0, g01, dg1 in q and s0, ds, t0, dt in h.
+TORVEL_AVX2 inline void LoadCells(const FastChart& chart, __m128i cell, __m256d* q, __m256d* h) {
+    alignas(16) int index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), cell);
+    for (int k = 0; k < 4; ++k) {
+        q[k] = _mm256_load_pd(&chart.cells[index[k]].g00);
+        h[k] = _mm256_load_pd(&chart.cells[index[k]].s0);
+    }
+    Transpose(q);
+    Transpose(h);
+}
+
+// e + (d - e) (t - t0) / dt, as Interpolate ends.
+TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d t, const __m256d* h) {
+    return _mm256_add_pd(
+        e, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(d, e), _mm256_sub_pd(t, h[2])), h[3]));
+}
+
+// Four steps at a time; every lane forms the terms of Interpolate in its order, and the two
+// lookups of a step that fall in one cell share its e and d. Returns whether a point off the
+// chart lies near the edge line.
+TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
+                                   int n) {
+    alignas(16) int row[kH51MaxContourPoints + 4];
+    for (int k = 0; k <= n; k += 4) {
+        const __m256d t = _mm256_load_pd(c.t + k);
+        _mm_store_si128(reinterpret_cast<__m128i*>(row + k), CellIndexOnAxis4(chart, t));
+    }
     const __m256d tolerance = _mm256_set1_pd(lineTolerance);
     const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
     int nearLine = 0;
-    for (int i = 0; i + 4 <= n; i += 4) {
-        const __m256d vx = _mm256_load_pd(batch.x + i);
-        const __m256d vy = _mm256_load_pd(batch.y + i);
-        const __m256d on = _mm256_and_pd(
-            _mm256_and_pd(_mm256_cmp_pd(vx, zero, _CMP_GE_OQ), _mm256_cmp_pd(vx, end, _CMP_LT_OQ)),
-            _mm256_and_pd(_mm256_cmp_pd(vy, zero, _CMP_GE_OQ), _mm256_cmp_pd(vy, end, _CMP_LT_OQ)));
-        const __m128i row = CellIndexOnAxis4(chart, vy);
-        const __m128i col = CellIndexOnAxis4(chart, vx);
-        __m128i cell = _mm_add_epi32(_mm_mullo_epi32(row, _mm_set1_epi32(kCells)), col);
-        const __m128i on32 = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-            _mm256_castpd_si256(on), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-        cell = _mm_and_si128(cell, on32);  // cell 0 where off the chart
-        alignas(16) int index[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(index), cell);
-        __m256d q[4], h[4];
-        for (int k = 0; k < 4; ++k) {
-            q[k] = _mm256_load_pd(&chart.cells[index[k]].g00);
-            h[k] = _mm256_load_pd(&chart.cells[index[k]].s0);
+    for (int m = 0; m + 4 <= n; m += 4) {
+        const __m256d x = _mm256_load_pd(c.x + m);
+        const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
+        const __m256d tStart = _mm256_load_pd(c.t + m);
+        const __m256d onX = OnAxis(x);
+        const __m256d onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
+        const __m256d onStart = _mm256_and_pd(onX, OnAxis(tStart));
+        const __m256d nearEnd = _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
+        const __m256d nearStart =
+            _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
+        nearLine |= _mm256_movemask_pd(
+            _mm256_or_pd(_mm256_andnot_pd(onEnd, nearEnd), _mm256_andnot_pd(onStart, nearStart)));
+        if (_mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) == 0) {
+            _mm256_store_pd(c.atEnd + m, _mm256_setzero_pd());
+            _mm256_store_pd(c.atStart + m, _mm256_setzero_pd());
+            continue;
         }
-        Transpose(q);
-        Transpose(h);
-        const __m256d dx = _mm256_sub_pd(vx, h[0]);
-        const __m256d e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
-        const __m256d d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
-        const __m256d v = _mm256_add_pd(
-            e, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(d, e), _mm256_sub_pd(vy, h[2])), h[3]));
-        _mm256_store_pd(batch.value + i, _mm256_and_pd(v, on));
-        const __m256d near = _mm256_cmp_pd(_mm256_and_pd(vy, absMask), tolerance, _CMP_NGE_UQ);
-        nearLine |= _mm256_movemask_pd(_mm256_andnot_pd(on, near));
+        const __m128i col = CellIndexOnAxis4(chart, x);
+        const __m128i width = _mm_set1_epi32(kCells);
+        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + m + 1));
+        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(row + m));
+        const __m128i cellEnd =
+            _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(rowEnd, width), col), Narrow(onEnd));
+        const __m128i cellStart =
+            _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(rowStart, width), col), Narrow(onStart));
+        __m256d q[4], h[4];
+        LoadCells(chart, cellEnd, q, h);
+        __m256d dx = _mm256_sub_pd(x, h[0]);
+        __m256d e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
+        __m256d d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
+        _mm256_store_pd(c.atEnd + m, _mm256_and_pd(Across(e, d, tEnd, h), onEnd));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(cellEnd, cellStart)) != 0xffff) {
+            LoadCells(chart, cellStart, q, h);
+            dx = _mm256_sub_pd(x, h[0]);
+            e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
+            d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
+        }
+        _mm256_store_pd(c.atStart + m, _mm256_and_pd(Across(e, d, tStart, h), onStart));
     }
     return nearLine != 0;
 }
@@ -384,26 +426,30 @@ bool IsStandardInfluenceTable(const InfluenceTableData& table) {
     return std::memcmp(table.data(), kTable.data(), sizeof(double) * kTable.size()) == 0;
 }
 
-void ChartValues(const InfluenceTableData& table, double lineTolerance, ChartBatch& batch) {
-    const int n = batch.count;
-    if (n < 0 || n > kMaxChartBatch) RaiseError(kErrSubscript);
+void ContourChartValues(const InfluenceTableData& table, double lineTolerance, ContourLookups& c) {
+    const int n = c.count;
+    if (n < 0 || n > kH51MaxContourPoints) RaiseError(kErrSubscript);
     const FastChart& chart = Chart();
     int done = 0;
 #if defined(TORVEL_X86_KERNELS)
     if (HasAvx2()) {
         done = n - n % 4;
-        if (ChartValuesAvx2(chart, lineTolerance, batch, done)) {
-            for (int i = 0; i < done; ++i) {
-                if (!OnChart(batch.x[i], batch.y[i])) {
-                    batch.value[i] =
-                        ChartValue(chart, table, batch.x[i], batch.y[i], lineTolerance);
+        for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the row pass reads up to t[n + 3]
+        if (ContourValuesAvx2(chart, lineTolerance, c, done)) {
+            for (int m = 0; m < done; ++m) {
+                if (!OnChart(c.x[m], c.t[m + 1])) {
+                    c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
+                }
+                if (!OnChart(c.x[m], c.t[m])) {
+                    c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
                 }
             }
         }
     }
 #endif
-    for (int i = done; i < n; ++i) {
-        batch.value[i] = ChartValue(chart, table, batch.x[i], batch.y[i], lineTolerance);
+    for (int m = done; m < n; ++m) {
+        c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
+        c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
     }
 }
 
