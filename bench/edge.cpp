@@ -109,13 +109,14 @@ BENCHMARK(StandardDual)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(StandardDualTandem)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(NonstandardSixWheel)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(NonstandardFourteenWheel)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK_CAPTURE(Builtin, C - 5, "C-5")->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK_CAPTURE(Builtin, An - 225, "An-225")->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK_CAPTURE(Builtin, C - 17A, "C-17A")->Unit(benchmark::kMillisecond)->Repetitions(5);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (const char* name : {"C-5", "An-225", "C-17A"}) {
+        benchmark::RegisterBenchmark((std::string("Builtin/") + name).c_str(), Builtin, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
+    }
     return torvel::bench::RunAgainstTargets(argc, argv,
                                             {{"Standard", "", 5},
                                              {"NonstandardSixWheel", "", 25},
