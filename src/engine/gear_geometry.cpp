@@ -21,14 +21,18 @@ bool Symmetric(int score, int n) {
 
 }  // namespace
 
+double ContactRadius(const CurrentGearRecord& gear) {
+    const double perTire = Div(gear.PcntOnMainGears * gear.GrossWeight,
+                               gear.NMainGears * 100 * static_cast<double>(gear.NTires));
+    return Sqrt(Div(Div(perTire, gear.TirePressure), kPi));
+}
+
 void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int capacity, Integer n,
                      Double& cx, Double& cy) {
     CurrentGearRecord& gear = state.CurrentGear;
     if (n > capacity - 1) RaiseError(kErrSubscript);
 
-    const double perTire = Div(gear.PcntOnMainGears * gear.GrossWeight,
-                               gear.NMainGears * 100 * static_cast<double>(gear.NTires));
-    gear.TireRadius = Sqrt(Div(Div(perTire, gear.TirePressure), kPi));
+    gear.TireRadius = ContactRadius(gear);
 
     double sumX = 0;
     double sumY = 0;
