@@ -89,10 +89,14 @@ void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int 
         gear.GearSymmetry = 4;
     }
 
+    // Clamped before it becomes a 16-bit count: a light, wide gear spans more steps than one
+    // holds. Rounding then clamping and clamping then rounding agree on 9 to 35.
     const double step = gear.TireRadius / 3;
-    const auto clamp = [](Integer points) { return std::clamp<Integer>(points, 9, 35); };
-    gear.XGridPoints = clamp(CInt(Div(gear.XGridMax - gear.XGridOrigin, step)));
-    gear.YGridPoints = clamp(CInt(Div(gear.YGridMax - gear.YGridOrigin, step)));
+    const auto points = [step](double span) {
+        return CInt(std::clamp(Div(span, step), 9.0, 35.0));
+    };
+    gear.XGridPoints = points(gear.XGridMax - gear.XGridOrigin);
+    gear.YGridPoints = points(gear.YGridMax - gear.YGridOrigin);
 }
 
 }  // namespace torvel
