@@ -110,17 +110,28 @@ void RunFlexible(ProgramState& state, EngineHost& host) {
     if (!state.ComputationModes.ACNMode) {
         state.EvaluationParameters.Coverages = state.EvaluationParameters.FlexibleCoverages;
     }
+    FlexibleRunDataRecord& run = state.FlexibleRunData;
+    run.AlphaOutOfRange = false;
     PrepareFlexibleInput(state);
-    DeflectionGrid grid(state.FlexibleRunData);
+    DeflectionGrid grid(run);
     const StandardWheel wheel = SetUpRun(state, host);
-    grid.Load(state.FlexibleRunData);
+    grid.Load(run);
 
     int rows = kSubgradeRows;
     if (state.EvaluationParameters.SubgradeCBR != 0) {
         rows = 1;
-        state.FlexibleRunData.SubgradeTargetCBR[1] = state.EvaluationParameters.SubgradeCBR;
+        run.SubgradeTargetCBR[1] = state.EvaluationParameters.SubgradeCBR;
     }
-    for (int n = 1; n <= rows; ++n) {
+    // So few coverages that alpha is 0 or less lie outside the method: a depth divided by
+    // such an alpha would come out negative. The rows stay empty, as for a stopped run.
+    run.AlphaOutOfRange = !(run.FlexAlpha > 0);
+    for (int n = 1; n <= rows && run.AlphaOutOfRange; ++n) {
+        run.SubgradeESWLKg[n] = 0;
+        run.SubgradeCBRAtDepth[n] = 0;
+        run.SubgradeDepthCm[n] = 0;
+        run.SubgradeACN[n] = 0;
+    }
+    for (int n = 1; n <= rows && !run.AlphaOutOfRange; ++n) {
         if (!DesignRow(state, host, grid, wheel, n)) break;
     }
     host.FillOutputGrid();

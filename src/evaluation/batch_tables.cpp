@@ -305,17 +305,27 @@ void frmGear::TabulateFlexibleThickness() {
         " No.     Aircraft Name     Gross Wt.  Ann. Deps.  Coverages    CBR      ESWL  "
         "Des. Thickness" +
         kCrLf;
+    // Designs that found alpha at 0 or less, told of once at the end.
+    int tooFewCoverages = 0;
+    const auto tellTooFewCoverages = [&] {
+        if (tooFewCoverages == 0) return;
+        dialogs_.Message(TooFewCoveragesText(chkBatch.Checked() ? tooFewCoverages : 0),
+                         kTooFewCoveragesTitle);
+    };
     if (!chkBatch.Checked()) {
         FlexibleACN();
+        if (state_.FlexibleRunData.AlphaOutOfRange) ++tooFewCoverages;
         table +=
             FlexibleThicknessLine(*this, 1, ListRowName(*this, lstLibFile.ListIndex()), designCBR);
         KeepThicknessText(*this, table);
+        tellTooFewCoverages();
         return;
     }
     std::string comma;
     ForEachListRow(*this, [&](int row) {
         ev.SubgradeCBR = designCBR;
         FlexibleACN();
+        if (state_.FlexibleRunData.AlphaOutOfRange) ++tooFewCoverages;
         const std::string name = lstLibFile.List(row);
         table += FlexibleThicknessLine(*this, row + 1, name, designCBR);
         comma += FlexibleThicknessComma(*this, row + 1, name, designCBR);
@@ -323,6 +333,7 @@ void frmGear::TabulateFlexibleThickness() {
     WriteResultFiles(dialogs_, state_.LibraryFiles.ExternalAircraftFolder,
                      {{kFlexThicknessBatchFile, table}, {kFlexThicknessBatchCommaFile, comma}});
     KeepThicknessText(*this, table);
+    tellTooFewCoverages();
 }
 
 void frmGear::TabulateRigidThickness() {

@@ -128,6 +128,20 @@ void FinishDriver(frmGear& gear, const DriverKind& kind, const std::string& capt
 
 }  // namespace
 
+std::string TooFewCoveragesText(int aircraft) {
+    const std::string which =
+        aircraft == 0 ? std::string("The flexible coverages lie")
+        : aircraft == 1
+            ? std::string("For 1 aircraft the flexible coverages lie")
+            : "For " + std::to_string(aircraft) + " aircraft the flexible coverages lie";
+    return which +
+           " below what the CBR method covers: its load repetition factor (alpha) is 0 or "
+           "less there." +
+           kCrLf + kCrLf +
+           (aircraft == 0 ? "No thickness has been designed."
+                          : "No thickness has been designed for them; their rows stay empty.");
+}
+
 std::string UnexpectedErrorText(const std::string& head, const RuntimeError& error) {
     const int number = error.Number();
     std::string text = head;
@@ -154,6 +168,10 @@ void frmGear::FlexibleACN() {
               [this] { ACNFlexComp(state_, *this, dialogs_); });
     ev.SubgradeCBR = subgradeCBR;
     FinishDriver(*this, kFlexibleDriver, caption);
+    // A table tells once for all of its aircraft.
+    if (state_.FlexibleRunData.AlphaOutOfRange && !state_.Evaluation.TableRunning) {
+        dialogs_.Message(TooFewCoveragesText(0), kTooFewCoveragesTitle);
+    }
 }
 
 void frmGear::RigidACN() {

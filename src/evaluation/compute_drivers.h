@@ -16,6 +16,12 @@ inline constexpr const char* kStopFlexibleCaption = "Stop Flexible";
 inline constexpr const char* kStopRigidCaption = "Stop Rigid";
 inline constexpr const char* kUnexpectedErrorTitle = "Unexpected Error";
 
+inline constexpr const char* kTooFewCoveragesTitle = "Too Few Coverages";
+
+// The box after flexible designs that designed nothing because alpha was 0 or less: aircraft
+// is how many of a table's aircraft it concerns, 0 for the one design of the current aircraft.
+std::string TooFewCoveragesText(int aircraft);
+
 // The text of the "Unexpected Error" box: the head, an empty line, then the error's number,
 // source and description, one a line.
 std::string UnexpectedErrorText(const std::string& head, const RuntimeError& error);
