@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/edge_stress.h"
-#include "engine/text_format.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
+#include "support/text_format.h"
 
 namespace torvel {
 

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "support/runtime_error.h"
+#include "support/units.h"
 
 namespace torvel {
 
 namespace {
-
-constexpr double kPi = 3.14159265359;
 
 // A direction is symmetric when every wheel finds exactly one mirror partner (or lies on the
 // centre line). A score above N (several wheels on one mirrored whole-inch position) is taken
@@ -24,7 +23,7 @@ bool Symmetric(int score, int n) {
 double ContactRadius(const CurrentGearRecord& gear) {
     const double perTire = Div(gear.PcntOnMainGears * gear.GrossWeight,
                                gear.NMainGears * 100 * static_cast<double>(gear.NTires));
-    return Sqrt(Div(Div(perTire, gear.TirePressure), kPi));
+    return Sqrt(Div(Div(perTire, gear.TirePressure), kPi11));
 }
 
 void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int capacity, Integer n,

@@ -4,13 +4,13 @@
 #include <functional>
 #include <optional>
 
-#include "engine/text_format.h"
 #include "evaluation/compute_drivers.h"
 #include "support/format.h"
 #include "support/numeric.h"
 #include "support/parse.h"
 #include "support/runtime_error.h"
 #include "support/text_file.h"
+#include "support/text_format.h"
 #include "ui/main_window.h"
 
 namespace torvel {
