@@ -225,7 +225,7 @@ inline GearFaults RunEveryComputation(const RandomGear& g) {
     state->EvaluationParameters.SubgradeK = g.k;
     state->EvaluationParameters.Coverages = state->EvaluationParameters.RigidCoverages;
     state->RunControl.RigidComputing = true;
-    guarded("edge-stress design", [&] { DesignEdgeThickness(*state, host); });
+    guarded("edge-stress design", [&] { DesignEdgeThickness(*state, host, 1); });
     check("edge-stress design", state->PavementResults.RigidThicknessResult[1], true);
     check("edge-stress design", state->EdgeStress.EdgeStress, false);
     return faults;

@@ -3,12 +3,13 @@
 // twins, the files, single runs, a stop inside a batch, long names, an empty list, the
 // missing CBR and k messages, and result files that cannot be written.
 #include "evaluation/batch_tables.h"
+#include "evaluation/compute_drivers.h"
 
 #include <cmath>
 #include <cstdio>
 
+#include "common/program_fixture.h"
 #include "gui/evaluation_fixture.h"
-#include "gui/program_fixture.h"
 #include "support/format.h"
 #include "support/parse.h"
 
@@ -332,7 +333,7 @@ protected:
 TEST_F(TooFewCoveragesTest, ASingleDesignShowsNoThicknessAndSaysWhy) {
     gear->lstLibFile.SetListIndex(2);
     ASSERT_LT(state->EvaluationParameters.FlexibleCoverages, 0.05);
-    gear->FlexibleACN();
+    FlexibleACN(*gear, *state, dialogs);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].title, "Too Few Coverages");
     EXPECT_EQ(dialogs.Messages()[0].text,
@@ -578,20 +579,20 @@ TEST_F(TableTest, EdgeStressModeLeavesTheThicknessColumnBlank) {
 
 TEST_F(TableTest, MissingSubgradeValueIsAskedForAndNothingRuns) {
     const struct {
-        void (frmGear::*tabulate)();
+        void (*tabulate)(frmGear&, ProgramState&, Dialogs&);
         const char* title;
         const char* text;
     } cases[] = {
-        {&frmGear::TabulateFlexibleThickness, "Input CBR Value Required",
+        {&TabulateFlexibleThickness, "Input CBR Value Required",
          "Please click on the CBR title cell\r\nin the output grid and enter a CBR value."},
-        {&frmGear::TabulateRigidThickness, "Input k Value Required",
+        {&TabulateRigidThickness, "Input k Value Required",
          "Please click on the k Value title cell\r\nin the output grid and enter a k value."},
     };
     SelectAircraft("Generic", "D-100");
     state->PavementResults.ThicknessText = "earlier";
     for (const auto& c : cases) {
         dialogs.shown.clear();
-        (gear.get()->*c.tabulate)();
+        c.tabulate(*gear, *state, dialogs);
         const auto boxes = dialogs.Messages();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, c.title);
@@ -610,7 +611,7 @@ TEST_F(TableTest, SecondRigidEntryClearsTheRunningMark) {
     state->PavementResults.ThicknessText = "earlier";
     gear->cmdRigidCompute.SetCaption("Stop Rigid");
     state->RunControl.RigidComputing = true;
-    gear->TabulateRigidThickness();
+    TabulateRigidThickness(*gear, *state, dialogs);
     EXPECT_FALSE(state->RunControl.RigidComputing);
     EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_EQ(state->PavementResults.ThicknessText, "earlier");

@@ -2,9 +2,11 @@
 // Aircraft" and "Remove Aircraft", with their dialogs and messages.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
-#include "gui/program_fixture.h"
+#include "common/program_fixture.h"
+#include "evaluation/compute_drivers.h"
 #include "ui/library_browsing.h"
 
 namespace torvel {
@@ -43,8 +45,12 @@ protected:
                   LibraryFileText({TestAircraft{"Other One", 70000}, TestAircraft{"Other Two"}}));
         return folder + "other/" + name;
     }
+    // As many of the path's last characters as fit: one for every 120 twips of the window's
+    // width, less the prefix's 28 and 5 more (71 at the design width of 12450 twips).
     std::string ExpectedCaption(const std::string& path) const {
-        return path.size() <= 71 ? kPrefix + path : kPrefix + "..." + path.substr(path.size() - 71);
+        const std::size_t n = static_cast<std::size_t>(std::nearbyint(gear->window.Width() / 120)) -
+                              kPrefix.size() - 5;
+        return path.size() <= n ? kPrefix + path : kPrefix + "..." + path.substr(path.size() - n);
     }
 };
 
@@ -295,7 +301,7 @@ TEST_F(ProgramTest, AnEdgeStressDesignLeavesTheAircraftAndItsFileAsTheyWere) {
 
     state->EvaluationParameters.SubgradeK = 150;
     gear->chkPCAThicknessDesign.SetValue(0);
-    gear->RigidACN();
+    RigidACN(*gear, *state, dialogs);
     EXPECT_GT(state->PavementResults.RigidThicknessResult[1], 0);
     EXPECT_EQ(state->EdgeStress.Layout.GearLetter, "Y");
     const AircraftLibraryRecord& lib = state->AircraftLibrary;

@@ -8,8 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include "common/program_fixture.h"
+#include "evaluation/compute_drivers.h"
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
 #include "ui/parameter_editors.h"
 
 namespace torvel {
@@ -492,7 +493,7 @@ TEST_F(GridClickTest, CoveragesFollowAGrossWeightEditAtOnce) {
     ASSERT_EQ(ev.SubgradeCBR, 6);
     const std::string departures = gear->grdParms.TextMatrix(state->Ui.RowAnnualDepartures, 1);
     const auto design = [&] {
-        gear->FlexibleACN();
+        FlexibleACN(*gear, *state, dialogs);
         return state->PavementResults.FlexibleThicknessResult[1];
     };
     const auto edit = [&](int row, const std::string& answer) {
