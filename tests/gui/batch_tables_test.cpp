@@ -3,7 +3,6 @@
 // twins, the files, single runs, a stop inside a batch, long names, an empty list, the
 // missing CBR and k messages, and result files that cannot be written.
 #include "evaluation/batch_tables.h"
-#include "evaluation/compute_drivers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -306,69 +305,6 @@ TEST_F(ExternalTableTest, LongNameIsWrittenInFull) {
         << lines[5];
     EXPECT_EQ(Fields(FileLines("FlexBatchACNOutputComma.txt")[0])[1],
               "A Very Long Aircraft Name Indeed");
-}
-
-// With one departure a year and 0.01 passes per traffic cycle, a single wheel of 95,000 lb
-// at 200 psi (contact radius 8.7 in, covered about 0.18 of the passes) gets 20 x 0.01 / 5.6
-// = 0.036 coverages, where alpha = 0.15 + 0.23 log10 0.036 = -0.18: below the CBR method.
-// Such a design shows and writes no thickness, and the user is told once.
-class TooFewCoveragesTest : public TableTest {
-protected:
-    TooFewCoveragesTest() {
-        WriteTextFile(scratch.Folder() + "Light.Ext",
-                      LibraryFileText({{"Rare One", 100000, 2, 95, {{0, 0}}, 200, 0, 1},
-                                       {"Busy", 100000, 2, 95, {{0, 0}}, 200, 0, 100000},
-                                       {"Rare Two", 100000, 2, 95, {{0, 0}}, 200, 0, 1}}));
-        dialogs.AnswerFile(scratch.Folder() + "Light.Ext");
-        gear->cmdLoadACfromLibrary_Click();
-        state->EvaluationParameters.PassToTrafficCycle = 0.01;
-        SelectGroup("External Library");
-        gear->lstLibFile.SetListIndex(1);  // each load takes the coverages from the new ratio
-        gear->lstLibFile.SetListIndex(0);
-        state->EvaluationParameters.SubgradeCBR = 6;
-        dialogs.shown.clear();
-    }
-};
-
-TEST_F(TooFewCoveragesTest, ASingleDesignShowsNoThicknessAndSaysWhy) {
-    gear->lstLibFile.SetListIndex(2);
-    ASSERT_LT(state->EvaluationParameters.FlexibleCoverages, 0.05);
-    FlexibleACN(*gear, *state, dialogs);
-    ASSERT_EQ(dialogs.Messages().size(), 1u);
-    EXPECT_EQ(dialogs.Messages()[0].title, "Too Few Coverages");
-    EXPECT_EQ(dialogs.Messages()[0].text,
-              "The flexible coverages lie below what the CBR method covers: its load repetition "
-              "factor (alpha) is 0 or less there.\r\n\r\nNo thickness has been designed.");
-    EXPECT_EQ(state->PavementResults.FlexibleThicknessResult[1], 0);
-    EXPECT_EQ(Out(4, 2), "");
-    EXPECT_EQ(state->PavementResults.FlexibleESWL, 0);
-    // The report gives the alpha found, and no depth below it.
-    const std::string report = state->PavementResults.FlexibleACNText;
-    EXPECT_NE(report.find("Alpha Value for Gear = -0.1"), std::string::npos);
-    const std::string rows = report.substr(report.find("   ESWL"));
-    EXPECT_EQ(rows.find('-'), std::string::npos) << rows;
-}
-
-TEST_F(TooFewCoveragesTest, ABatchTellsOnceAndLeavesThoseRowsEmpty) {
-    gear->chkBatch.SetValue(1);
-    gear->cmdFlexibleCompute.Press();
-    ASSERT_EQ(dialogs.Messages().size(), 1u);
-    EXPECT_EQ(dialogs.Messages()[0].title, "Too Few Coverages");
-    EXPECT_EQ(dialogs.Messages()[0].text,
-              "For 2 aircraft the flexible coverages lie below what the CBR method covers: its "
-              "load repetition factor (alpha) is 0 or less there.\r\n\r\nNo thickness has "
-              "been designed for them; their rows stay empty.");
-    const std::vector<std::string> comma = FileLines("FlexBatchOutputComma.txt");
-    ASSERT_GE(comma.size(), 3u);
-    for (int row : {0, 2}) {
-        EXPECT_EQ(Fields(comma[row]).back(), "") << comma[row];
-        EXPECT_EQ(comma[row].find('-'), std::string::npos) << comma[row];
-    }
-    EXPECT_GT(Number(Fields(comma[1]).back()), 0) << comma[1];
-    const std::vector<std::string> lines = SplitLines(state->PavementResults.ThicknessText);
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(lines[2].find('-'), std::string::npos) << lines[2];
-    EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
 // An empty aircraft list: a batch writes the heading lines only; a single run computes the

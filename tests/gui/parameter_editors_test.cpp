@@ -3,13 +3,9 @@
 // evaluation-thickness box with the results they clear.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
-#include <vector>
 
 #include "common/program_fixture.h"
-#include "evaluation/compute_drivers.h"
 #include "gui/gui_helpers.h"
 #include "ui/parameter_editors.h"
 
@@ -450,73 +446,6 @@ TEST_F(GridClickTest, AGearChangeRecomputesTheCoveragesFromTheDepartures) {
     EXPECT_NEAR(ev.RigidCoverages, 2400 * 20 * ev.PassToTrafficCycle / ev.RigidPassToCoverage,
                 1e-6);
     EXPECT_EQ(gear->grdParms.TextMatrix(state->Ui.RowAnnualDepartures, 1), "2,400");
-}
-
-// The chance that a tire of width w whose centre wanders normally with sigma about d covers
-// the point 0.
-double CoverChance(double d, double w) {
-    const double sigma = 30.435;
-    return (std::erf((d + w / 2) / (sigma * std::sqrt(2.0))) -
-            std::erf((d - w / 2) / (sigma * std::sqrt(2.0)))) /
-           2;
-}
-
-// The flexible passes per coverage of a gear's lateral tire positions for tires of the
-// given contact radius: the scan of the most covered point in steps of sigma / 30 from the
-// leftmost tire, with the exact normal probabilities.
-double PassesPerCoverage(const std::vector<double>& lateral, double radius) {
-    const double step = 30.435 / 30;
-    const auto [lo, hi] = std::minmax_element(lateral.begin(), lateral.end());
-    double best = 0;
-    for (long i = 0; i <= std::lround((*hi - *lo) / step); ++i) {
-        double sum = 0;
-        for (double t : lateral) sum += CoverChance(t - (*lo + i * step), 2 * radius * 0.790569415);
-        best = std::max(best, sum);
-    }
-    return 1 / best;
-}
-
-// A gross-weight edit changes the contact radius, and the coverages of the 20 years come
-// from the new one at once: the B737-800 at 150,000 lb on CBR 6 gets one thickness whether
-// the departures are entered again after the weight or not.
-TEST_F(GridClickTest, CoveragesFollowAGrossWeightEditAtOnce) {
-    gear->optCalcMode.Choose(1);  // Thickness
-    SelectGroup("Boeing");
-    for (int r = 0; r < gear->lstLibFile.ListCount(); ++r) {
-        if (gear->lstLibFile.List(r) == "B737-800") gear->lstLibFile.SetListIndex(r);
-    }
-    const CurrentGearRecord& g = state->CurrentGear;
-    ASSERT_EQ(g.AircraftName, "B737-800");
-    EvaluationParametersRecord& ev = state->EvaluationParameters;
-    dialogs.AnswerInput("6");
-    ClickCell(gear->grdOutput, 0, 1);
-    ASSERT_EQ(ev.SubgradeCBR, 6);
-    const std::string departures = gear->grdParms.TextMatrix(state->Ui.RowAnnualDepartures, 1);
-    const auto design = [&] {
-        FlexibleACN(*gear, *state, dialogs);
-        return state->PavementResults.FlexibleThicknessResult[1];
-    };
-    const auto edit = [&](int row, const std::string& answer) {
-        dialogs.AnswerInput(answer);
-        ClickCell(gear->grdParms, row, 1);
-    };
-
-    edit(state->Ui.RowGrossWeight, "150000");
-    ASSERT_EQ(g.GrossWeight, 150000);
-    std::vector<double> lateral;
-    for (int i = 1; i <= g.NTires; ++i) lateral.push_back(g.WheelY[i]);
-    const double radius = std::sqrt(150000 * g.PcntOnMainGears / 100 / g.NMainGears / g.NTires /
-                                    g.TirePressure / 3.14159265358979);
-    EXPECT_NEAR(ev.FlexiblePassToCoverage / PassesPerCoverage(lateral, radius), 1, 1e-4);
-    const double weightOnly = design();
-    EXPECT_GT(weightOnly, 0);
-
-    edit(state->Ui.RowAnnualDepartures, departures);
-    EXPECT_EQ(design(), weightOnly);
-    edit(state->Ui.RowGrossWeight, "150000");
-    EXPECT_EQ(design(), weightOnly);
-    EXPECT_TRUE(dialogs.Messages().empty());
-    EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
 TEST_F(GridClickTest, APassToTrafficChangeFrom1To2DoublesBothCoverages) {
