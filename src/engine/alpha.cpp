@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/text_format.h"
 #include "support/runtime_error.h"
+#include "support/text_format.h"
 
 namespace torvel {
 

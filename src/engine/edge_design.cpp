@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/edge_stress.h"
-#include "engine/text_format.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
+#include "support/text_format.h"
 
 namespace torvel {
 
@@ -32,40 +32,40 @@ Single LargestPairSpread(const Array1<Single, 0, kMaxGearTires>& v) {
     return largest;
 }
 
-void ClassifyTwoWheels(ProgramState& state, int e) {
+void ClassifyTwoWheels(ProgramState& state) {
     const CurrentGearRecord& gear = state.CurrentGear;
-    AircraftLibraryRecord& lib = state.AircraftLibrary;
+    EdgeGearLayout& lay = state.EdgeStress.Layout;
     const Single dX = std::fabs(gear.WheelX[2] - gear.WheelX[1]);
     const Single dY = std::fabs(gear.WheelY[2] - gear.WheelY[1]);
     if (dY > dX) {
-        lib.LibGearLetter[e] = "D";
-        lib.LibTT[e] = dY;
+        lay.GearLetter = "D";
+        lay.TT = dY;
     } else {
-        lib.LibGearLetter[e] = "E";
-        lib.LibTY(e, 2) = gear.WheelX[2];
-        lib.LibTY(e, 1) = gear.WheelX[1];
+        lay.GearLetter = "E";
+        lay.TY[2] = gear.WheelX[2];
+        lay.TY[1] = gear.WheelX[1];
     }
 }
 
-bool ClassifySixWheels(ProgramState& state, int e) {
+bool ClassifySixWheels(ProgramState& state) {
     const CurrentGearRecord& gear = state.CurrentGear;
-    AircraftLibraryRecord& lib = state.AircraftLibrary;
+    EdgeGearLayout& lay = state.EdgeStress.Layout;
     Single largest = 0;
     for (int j = 2; j <= 6; ++j) {
         const Single d = std::fabs(gear.WheelX[j] - gear.WheelX[1]);
         if (d > largest) largest = d;
     }
-    lib.LibB[e] = largest / 2;
-    lib.LibTT[e] = LargestPairSpread(gear.WheelY);
-    const bool standard = lib.LibB[e] > 2 && lib.LibTT[e] > 1;
-    lib.LibGearLetter[e] = standard ? "N" : "";
+    lay.B = largest / 2;
+    lay.TT = LargestPairSpread(gear.WheelY);
+    const bool standard = lay.B > 2 && lay.TT > 1;
+    lay.GearLetter = standard ? "N" : "";
     return standard;
 }
 
 // Four wheels on one transverse line: the pair furthest apart is outer, the other two inner.
-void ClassifyFourAbreast(ProgramState& state, int e) {
+void ClassifyFourAbreast(ProgramState& state) {
     const CurrentGearRecord& gear = state.CurrentGear;
-    AircraftLibraryRecord& lib = state.AircraftLibrary;
+    EdgeGearLayout& lay = state.EdgeStress.Layout;
     Single outer = 0;
     int outerA = 0, outerB = 0;
     for (int i = 1; i <= 3; ++i) {
@@ -87,45 +87,57 @@ void ClassifyFourAbreast(ProgramState& state, int e) {
         }
         inner = std::fabs(gear.WheelY[first] - gear.WheelY[second]);
     }
-    lib.LibTX(e, 3) = inner / 2;
-    lib.LibTX(e, 2) = -inner / 2;
-    lib.LibTX(e, 4) = outer / 2;
-    lib.LibGearLetter[e] = "Y";
+    lay.TX[3] = inner / 2;
+    lay.TX[2] = -inner / 2;
+    lay.TX[4] = outer / 2;
+    lay.GearLetter = "Y";
 }
 
-bool ClassifyFourWheels(ProgramState& state, int e) {
+bool ClassifyFourWheels(ProgramState& state) {
     const CurrentGearRecord& gear = state.CurrentGear;
-    AircraftLibraryRecord& lib = state.AircraftLibrary;
-    lib.LibB[e] = LargestPairSpread(gear.WheelX);
-    lib.LibTT[e] = LargestPairSpread(gear.WheelY);
-    if (lib.LibB[e] > 1 && lib.LibTT[e] > 1) {
-        lib.LibGearLetter[e] = "F";
+    EdgeGearLayout& lay = state.EdgeStress.Layout;
+    lay.B = LargestPairSpread(gear.WheelX);
+    lay.TT = LargestPairSpread(gear.WheelY);
+    if (lay.B > 1 && lay.TT > 1) {
+        lay.GearLetter = "F";
         return true;
     }
-    if (lib.LibB[e] != 0) {
-        lib.LibGearLetter[e] = "";
+    if (lay.B != 0) {
+        lay.GearLetter = "";
         return false;
     }
-    ClassifyFourAbreast(state, e);
+    ClassifyFourAbreast(state);
     return true;
 }
 
-bool ClassifyByWheelCount(ProgramState& state, int e) {
+bool ClassifyByWheelCount(ProgramState& state) {
     const bool symmetric = state.CurrentGear.GearSymmetry == 1;
     switch (symmetric ? state.CurrentGear.NTires : 0) {
         case 2:
-            ClassifyTwoWheels(state, e);
+            ClassifyTwoWheels(state);
             return true;
         case 6:
-            return ClassifySixWheels(state, e);
+            return ClassifySixWheels(state);
         case 4:
-            return ClassifyFourWheels(state, e);
+            return ClassifyFourWheels(state);
         default:
             return false;
     }
 }
 
 }  // namespace
+
+EdgeGearLayout EdgeLayoutOfEntry(const AircraftLibraryRecord& lib, int e) {
+    EdgeGearLayout lay;
+    lay.GearLetter = lib.LibGearLetter[e];
+    lay.TT = lib.LibTT[e];
+    lay.B = lib.LibB[e];
+    for (int i = 1; i <= kEdgeLayoutTires; ++i) {
+        lay.TX[i] = lib.LibTX(e, i);
+        lay.TY[i] = lib.LibTY(e, i);
+    }
+    return lay;
+}
 
 bool GearDiffersFromLibrary(const ProgramState& state) {
     const CurrentGearRecord& gear = state.CurrentGear;
@@ -145,6 +157,7 @@ bool GearDiffersFromLibrary(const ProgramState& state) {
 void ClassifyEdgeGear(ProgramState& state, int group) {
     const int e = state.CurrentGear.CurrentLibIndex;
     const AircraftLibraryRecord& lib = state.AircraftLibrary;
+    state.EdgeStress.Layout = EdgeLayoutOfEntry(lib, e);
     bool& useH51 = state.EdgeStress.UseH51;
     if (GearDiffersFromLibrary(state)) state.GearModified = true;
     const Integer symmetry = state.CurrentGear.GearSymmetry;
@@ -154,7 +167,7 @@ void ClassifyEdgeGear(ProgramState& state, int group) {
     }
     if (lib.GroupName[group] == "External Library" ||
         !TakenWithoutClassification(lib.LibGearLetter[e]) || state.GearModified) {
-        useH51 = ClassifyByWheelCount(state, e);
+        useH51 = ClassifyByWheelCount(state);
         return;
     }
     useH51 = true;
@@ -162,8 +175,7 @@ void ClassifyEdgeGear(ProgramState& state, int group) {
 
 void FillH51Input(const ProgramState& state, double thickness, bool useH51, H51Input& rec) {
     const CurrentGearRecord& gear = state.CurrentGear;
-    const AircraftLibraryRecord& lib = state.AircraftLibrary;
-    const int e = gear.CurrentLibIndex;
+    const EdgeGearLayout& lay = state.EdgeStress.Layout;
     rec.H = thickness;
     rec.K = state.EvaluationParameters.SubgradeK;
     rec.GAMMA = 0;
@@ -187,24 +199,24 @@ void FillH51Input(const ProgramState& state, double thickness, bool useH51, H51I
         rec.SC = sc;
         rec.SD = sd;
     };
-    const std::string& letter = lib.LibGearLetter[e];
-    const Single acrossGroups = lib.LibTX(e, 3) - lib.LibTX(e, 2);
-    const Single acrossWheels = lib.LibTX(e, 4) - lib.LibTX(e, 3);
+    const std::string& letter = lay.GearLetter;
+    const Single acrossGroups = lay.TX[3] - lay.TX[2];
+    const Single acrossWheels = lay.TX[4] - lay.TX[3];
     if (letter == "A" || letter == "B") {
         layout(1, 1, 1, 1, 0, 0, 0, 0);
     } else if (letter == "D") {
-        layout(2, 1, 1, 1, lib.LibTT[e], 0, 0, 0);
+        layout(2, 1, 1, 1, lay.TT, 0, 0, 0);
     } else if (letter == "Y") {
         layout(2, 2, 1, 1, acrossGroups, acrossWheels, 0, 0);
     } else if (letter == "E") {
-        layout(1, 1, 2, 1, 0, 0, std::fabs(lib.LibTY(e, 2) - lib.LibTY(e, 1)), 0);
+        layout(1, 1, 2, 1, 0, 0, std::fabs(lay.TY[2] - lay.TY[1]), 0);
     } else if (letter == "F" || letter == "H" || letter == "J") {
-        layout(2, 1, 2, 1, lib.LibTT[e], 0, lib.LibB[e], 0);
+        layout(2, 1, 2, 1, lay.TT, 0, lay.B, 0);
     } else if (letter == "X") {
-        const Single tandem = lib.LibTY(e, 5) - lib.LibTY(e, 1);
+        const Single tandem = lay.TY[5] - lay.TY[1];
         layout(2, 2, 2, 1, acrossGroups, acrossWheels, tandem, 0);
     } else if (letter == "N") {
-        layout(2, 1, 3, 1, lib.LibTT[e], 0, lib.LibB[e], 0);
+        layout(2, 1, 3, 1, lay.TT, 0, lay.B, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/edge_stress.h"
 #include "support/numeric.h"
 #include "support/runtime_error.h"
+#include "support/units.h"
 
 namespace torvel {
 
@@ -12,7 +13,6 @@ constexpr double kConcreteModulus = 4000000;  // [psi]
 constexpr double kPoisson = 0.15;
 constexpr double kPrintAxisRatio = 1.667;  // along over across
 constexpr Long kRequestedContourPoints = 150;
-constexpr double kPi = 3.14159265359;
 constexpr double kCentreTolerance = 1e-7;    // a half position this close to 0 is the centre
 constexpr double kAngleTolerance = 1e-7;     // [radians]
 constexpr double kEdgeLineTolerance = 1e-5;  // [units of l]
@@ -211,7 +211,7 @@ double RunH51(H51EngineState& engine, const H51Input& rec) {
 }
 
 void InitH51Problem(H51EngineState& e) {
-    e.Pi = kPi;
+    e.Pi = kPi11;
     e.DegreesPerRadian = 180 / e.Pi;
     e.RadiansPerDegree = e.Pi / 180;
     e.E = kConcreteModulus;

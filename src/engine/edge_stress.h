@@ -73,14 +73,18 @@ double ComputeWheelEdgeStress(ProgramState& state, double dy, double dx);
 // chosen from (1-based). Never yields; run-time errors propagate.
 void DesignEdgeThickness(ProgramState& state, EngineHost& host, int group);
 
-// The classification of the gear: sets UseH51 and may rewrite the gear letter, spacings and
-// tire coordinates of the current library entry. group is the aircraft list's group number.
+// The classification of the gear: sets UseH51 and the design's Layout, a copy of the current
+// library entry's letter and spacings that the classification may rewrite from the gear's
+// coordinates. The entry stays as it is. group is the aircraft list's group number.
 void ClassifyEdgeGear(ProgramState& state, int group);
+
+// The gear letter, spacings and tires 1 to 5 of library entry e.
+EdgeGearLayout EdgeLayoutOfEntry(const AircraftLibraryRecord& lib, int e);
 
 // True when the current gear differs from its library entry.
 bool GearDiffersFromLibrary(const ProgramState& state);
 
-// Fills rec for the current gear at thickness [in].
+// Fills rec for the current gear at thickness [in], with the spacings of EdgeStress.Layout.
 void FillH51Input(const ProgramState& state, double thickness, bool useH51, H51Input& rec);
 
 // Halving search for the thickness [in] whose edge stress equals allowableStress [psi].

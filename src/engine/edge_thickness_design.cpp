@@ -2,6 +2,7 @@
 #include "engine/reports.h"
 #include "support/format.h"
 #include "support/numeric.h"
+#include "support/units.h"
 
 namespace torvel {
 
@@ -10,7 +11,6 @@ namespace {
 constexpr double kFirstStepThickness = 8;   // [in] the stepping starts 4 in above it
 constexpr double kThicknessStep = 4;        // [in]
 constexpr double kSolveTolerance = 0.0001;  // [in]
-constexpr double kPsiPerMPa = 145.0377438;
 
 double EdgeStressOf(ProgramState& state, double thickness) {
     EdgeStressState& d = state.EdgeStress;

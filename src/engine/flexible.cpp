@@ -6,19 +6,15 @@
 #include "engine/alpha.h"
 #include "engine/flexible_deflection.h"
 #include "engine/reports.h"
-#include "engine/text_format.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
 #include "support/text_file.h"
+#include "support/text_format.h"
+#include "support/units.h"
 
 namespace torvel {
 
 namespace {
-
-constexpr double kCmPerInch = 2.54;
-constexpr double kPsiPerMPa = 145.0377438;
-constexpr double kLbPerKg = 2.2046225;
-constexpr double kPi = 3.1415926535898;
 
 // The standard wheel of the run, in inches and psi.
 struct StandardWheel {
@@ -30,15 +26,15 @@ struct StandardWheel {
 // Derived loads, the per-wheel values, alpha and the conversion back to inches and psi.
 StandardWheel SetUpRun(ProgramState& state, EngineHost& host) {
     FlexibleRunDataRecord& run = state.FlexibleRunData;
-    const double weight = run.FlexMassKg * 9.815 / 1000;  // [kN]
+    const double weight = run.FlexMassKg * kGravity / 1000;  // [kN]
     const double mainGears = run.FlexPcntOnMainGears * weight / 100;
     const double oneGear = Div(mainGears, run.FlexNMainGears);
     const double oneWheel = Div(oneGear, run.FlexWheelCount);
     const double area = Div(oneWheel * 10000, run.FlexTirePressureKPa);  // [cm^2]
-    const double r = Sqrt(area / kPi);                                   // [cm]
+    const double r = Sqrt(area / kPi13);                                 // [cm]
     const double pressure = run.FlexTirePressureKPa / 1000;              // [MPa]
     StandardWheel wheel;
-    wheel.area = r * r * kPi / (kCmPerInch * kCmPerInch);
+    wheel.area = r * r * kPi13 / (kCmPerInch * kCmPerInch);
     wheel.radius2 = r * r / (kCmPerInch * kCmPerInch);
     for (int i = 1; i <= run.FlexWheelCount; ++i) {
         run.FlexWheelPressureKPa[i] = run.FlexTirePressureKPa;
@@ -110,17 +106,28 @@ void RunFlexible(ProgramState& state, EngineHost& host) {
     if (!state.ComputationModes.ACNMode) {
         state.EvaluationParameters.Coverages = state.EvaluationParameters.FlexibleCoverages;
     }
+    FlexibleRunDataRecord& run = state.FlexibleRunData;
+    run.AlphaOutOfRange = false;
     PrepareFlexibleInput(state);
-    DeflectionGrid grid(state.FlexibleRunData);
+    DeflectionGrid grid(run);
     const StandardWheel wheel = SetUpRun(state, host);
-    grid.Load(state.FlexibleRunData);
+    grid.Load(run);
 
     int rows = kSubgradeRows;
     if (state.EvaluationParameters.SubgradeCBR != 0) {
         rows = 1;
-        state.FlexibleRunData.SubgradeTargetCBR[1] = state.EvaluationParameters.SubgradeCBR;
+        run.SubgradeTargetCBR[1] = state.EvaluationParameters.SubgradeCBR;
     }
-    for (int n = 1; n <= rows; ++n) {
+    // So few coverages that alpha is 0 or less lie outside the method: a depth divided by
+    // such an alpha would come out negative. The rows stay empty, as for a stopped run.
+    run.AlphaOutOfRange = !(run.FlexAlpha > 0);
+    for (int n = 1; n <= rows && run.AlphaOutOfRange; ++n) {
+        run.SubgradeESWLKg[n] = 0;
+        run.SubgradeCBRAtDepth[n] = 0;
+        run.SubgradeDepthCm[n] = 0;
+        run.SubgradeACN[n] = 0;
+    }
+    for (int n = 1; n <= rows && !run.AlphaOutOfRange; ++n) {
         if (!DesignRow(state, host, grid, wheel, n)) break;
     }
     host.FillOutputGrid();

@@ -9,13 +9,14 @@
 #endif
 
 #include "support/runtime_error.h"
+#include "support/units.h"
 
 namespace torvel {
 
 namespace {
 
 constexpr int kAngles = DeflectionGrid::kAngles;
-constexpr double kAngleStep = 3.14159265358979 / 2 / 10;
+constexpr double kAngleStep = kPi14 / 2 / 10;
 constexpr double kNoMaximum = -9.999999e-39;
 
 // The angle sums of one wheel at one point. Every term is formed with the same IEEE

@@ -2,16 +2,13 @@
 #include <algorithm>
 
 #include "engine/flexible.h"
-#include "engine/text_format.h"
 #include "support/runtime_error.h"
+#include "support/text_format.h"
+#include "support/units.h"
 
 namespace torvel {
 
 namespace {
-
-constexpr double kCmPerInch = 2.54;
-constexpr double kPsiPerMPa = 145.0377438;
-constexpr double kLbPerKg = 2.2046225;
 
 // CBR/p against t / sqrt(A), rows 1 to 180.
 constexpr double kCurveCBRRatio[kDesignCurveRows] = {

@@ -2,16 +2,15 @@
 #include <string>
 
 #include "engine/reports.h"
-#include "engine/text_format.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
 #include "support/text_file.h"
+#include "support/text_format.h"
+#include "support/units.h"
 
 namespace torvel {
 
 namespace {
-
-constexpr double kLbPerKg = 2.2046225;
 
 // A number right-justified to a width.
 std::string Field(int width, double value, const char* pattern) {
@@ -24,8 +23,8 @@ struct ReportScale {
 };
 
 ReportScale ScaleFor(const std::string& unitsLabel) {
-    if (unitsLabel == "English Units") return {1, 145.0377438 / 1000};
-    return {2.54, 1};
+    if (unitsLabel == "English Units") return {1, kPsiPerMPa / 1000};
+    return {kCmPerInch, 1};
 }
 
 class ReportText {
@@ -94,7 +93,7 @@ void WriteRowsPart(const FlexibleRunDataRecord& run, ReportText& out, int rows) 
     for (int n = 1; n <= rows; ++n) {
         out.Line(Field(10, kLbPerKg * run.SubgradeESWLKg[n], "#,###,##0") +
                  Field(10, run.SubgradeTargetCBR[n], "#,##0.00") +
-                 Field(10, run.SubgradeDepthCm[n] / 2.54, "#,##0.00") +
+                 Field(10, run.SubgradeDepthCm[n] / kCmPerInch, "#,##0.00") +
                  Field(10, run.SubgradeACN[n], "0.00"));
     }
     out.Line("");

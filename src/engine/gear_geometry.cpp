@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "support/runtime_error.h"
+#include "support/units.h"
 
 namespace torvel {
 
 namespace {
-
-constexpr double kPi = 3.14159265359;
 
 // A direction is symmetric when every wheel finds exactly one mirror partner (or lies on the
 // centre line). A score above N (several wheels on one mirrored whole-inch position) is taken
@@ -21,14 +20,18 @@ bool Symmetric(int score, int n) {
 
 }  // namespace
 
+double ContactRadius(const CurrentGearRecord& gear) {
+    const double perTire = Div(gear.PcntOnMainGears * gear.GrossWeight,
+                               gear.NMainGears * 100 * static_cast<double>(gear.NTires));
+    return Sqrt(Div(Div(perTire, gear.TirePressure), kPi11));
+}
+
 void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int capacity, Integer n,
                      Double& cx, Double& cy) {
     CurrentGearRecord& gear = state.CurrentGear;
     if (n > capacity - 1) RaiseError(kErrSubscript);
 
-    const double perTire = Div(gear.PcntOnMainGears * gear.GrossWeight,
-                               gear.NMainGears * 100 * static_cast<double>(gear.NTires));
-    gear.TireRadius = Sqrt(Div(Div(perTire, gear.TirePressure), kPi));
+    gear.TireRadius = ContactRadius(gear);
 
     double sumX = 0;
     double sumY = 0;
@@ -85,10 +88,14 @@ void ComputeGearGrid(ProgramState& state, const Single* x, const Single* y, int 
         gear.GearSymmetry = 4;
     }
 
+    // Clamped before it becomes a 16-bit count: a light, wide gear spans more steps than one
+    // holds. Rounding then clamping and clamping then rounding agree on 9 to 35.
     const double step = gear.TireRadius / 3;
-    const auto clamp = [](Integer points) { return std::clamp<Integer>(points, 9, 35); };
-    gear.XGridPoints = clamp(CInt(Div(gear.XGridMax - gear.XGridOrigin, step)));
-    gear.YGridPoints = clamp(CInt(Div(gear.YGridMax - gear.YGridOrigin, step)));
+    const auto points = [step](double span) {
+        return CInt(std::clamp(Div(span, step), 9.0, 35.0));
+    };
+    gear.XGridPoints = points(gear.XGridMax - gear.XGridOrigin);
+    gear.YGridPoints = points(gear.YGridMax - gear.YGridOrigin);
 }
 
 }  // namespace torvel

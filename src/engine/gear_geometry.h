@@ -8,6 +8,10 @@
 
 namespace torvel {
 
+// Contact radius of one tire [in] from the gear's weight, load share, gears, tires and
+// pressure.
+double ContactRadius(const CurrentGearRecord& gear);
+
 // x, y: wheels 1 to n, longitudinal and lateral [in]; cx, cy receive the centroid.
 // Writes CurrentGear.TireRadius and, when the entry has no grid, GearSymmetry and the grid.
 template <int Hi>

@@ -8,20 +8,16 @@
 #include "engine/gear_geometry.h"
 #include "engine/reports.h"
 #include "engine/rigid_moment.h"
-#include "engine/text_format.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
 #include "support/text_file.h"
+#include "support/text_format.h"
+#include "support/units.h"
 
 namespace torvel {
 
 namespace {
 
-constexpr double kCmPerInch = 2.54;
-constexpr double kCm2PerIn2 = 6.4516;
-constexpr double kPsiPerMPa = 145.0377438;
-constexpr double kLbPerKg = 2.2046225;
-constexpr double kGravity = 9.815;
 constexpr double kACNWorkingStress = 398.85;   // [psi], 2.75 MPa
 constexpr double kStartThickness = 60;         // [in]
 constexpr double kNoSlabStiffnessRadius = 20;  // [in] stands in for l = 0

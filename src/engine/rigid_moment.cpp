@@ -415,6 +415,37 @@ bool HasAvx() {
 }
 #endif
 
+// The largest moment one line search has met and the coordinate of wheel 1 there.
+struct LargestMoment {
+    double moment = 0;
+    double at = 0;
+    bool found = false;
+
+    void Note(double m, double coordinate) {
+        if (!found || m > moment) {
+            moment = m;
+            at = coordinate;
+            found = true;
+        }
+    }
+};
+
+// A vertex far beyond the points of a nearly flat line search can land where no wheel
+// acts (a moment of 0, beyond the cutoff), which no stress can be made of: the search then
+// goes back to the point of the largest moment it met. Other vertices are kept as they are,
+// even below a point met. m is the moment at the vertex, and becomes the one at the point
+// kept.
+void KeepLargestMoment(ProgramState& state, EngineHost& host, const LargestMoment& largest,
+                       Array1<Double, 0, kMaxGearTires>& coords, double& offset, double& m) {
+    if (!largest.found || m > 0 || !(m < largest.moment)) return;
+    RigidRunState& run = state.RigidRun;
+    const double by = largest.at - coords[1];
+    for (int i = 2; i <= run.NW; ++i) coords[i] = coords[i] + by;
+    coords[1] = largest.at;
+    offset = largest.at;
+    m = TotalMoment(state, host, run.Alpha);
+}
+
 }  // namespace
 
 double WheelDirection(double relX, double relY) {
@@ -507,8 +538,14 @@ double MaxMomentSearch(ProgramState& state, EngineHost& host) {
     }
     run.Alpha = PrincipalDirection(-sSum, cSum);
 
+    LargestMoment lateral, longitudinal;
     for (run.Pass = 3; run.Pass <= 8; ++run.Pass) {
         run.Mp[run.Pass] = TotalMoment(state, host, run.Alpha);
+        if (run.Pass == 6) {
+            KeepLargestMoment(state, host, lateral, run.RelY, run.OffY, run.Mp[6]);
+        }
+        (run.Pass <= 5 ? lateral : longitudinal)
+            .Note(run.Mp[run.Pass], run.Pass <= 5 ? run.RelY[1] : run.RelX[1]);
         if (run.Pass <= 5) {
             StepMaxMomentSearch(run.NW, run.L, run.Mp[4], run.Mp[3], run.Mp[5], run.Pass, run.RelY,
                                 run.OffY, run.ExtraSteps);
@@ -518,7 +555,8 @@ double MaxMomentSearch(ProgramState& state, EngineHost& host) {
         }
     }
     run.Pass = 9;
-    const double m = TotalMoment(state, host, run.Alpha);
+    double m = TotalMoment(state, host, run.Alpha);
+    KeepLargestMoment(state, host, longitudinal, run.RelX, run.OffX, m);
 
     for (int i = 1; i <= nw; ++i) {
         run.RelY[i] = run.RelY[i] - run.OffY;

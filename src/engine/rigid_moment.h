@@ -5,13 +5,14 @@
 
 #include "engine/host.h"
 #include "model/program_state.h"
+#include "support/units.h"
 
 namespace torvel {
 
 // Thrown when a yield before a ray finds a stop request; ends the whole rigid run.
 struct RigidRunStopped {};
 
-inline constexpr double kRigidPi = 3.1415926535898;
+inline constexpr double kRigidPi = kPi13;
 
 // A line search gives up after this many steps beyond its first three points.
 inline constexpr int kMaxExtraSearchSteps = 200;

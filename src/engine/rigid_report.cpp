@@ -1,9 +1,10 @@
 #include <string>
 
 #include "engine/reports.h"
-#include "engine/text_format.h"
 #include "support/format.h"
 #include "support/text_file.h"
+#include "support/text_format.h"
+#include "support/units.h"
 
 namespace torvel {
 
@@ -15,8 +16,11 @@ struct ReportFactors {
 };
 
 ReportFactors FactorsFor(bool metric) {
-    if (metric) return {1, 2.54, 2.54 * 2.54, 1 / 145.0377438, 9.815 / 36.12729000334, 1, 1};
-    return {2.2046225, 1, 1, 1, 1, 1 / 2.54, 145.0377438};
+    if (metric) {
+        return {1, kCmPerInch, kCmPerInch * kCmPerInch, 1 / kPsiPerMPa, kGravity / 36.12729000334,
+                1, 1};
+    }
+    return {kLbPerKg, 1, 1, 1, 1, 1 / kCmPerInch, kPsiPerMPa};
 }
 
 std::string RJ(int width, double value, const char* pattern) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/gear_geometry.h"
 #include "support/numeric.h"
 #include "support/runtime_error.h"
 
@@ -104,8 +105,11 @@ void ScanMaxCoverage(EngineHost& host, double sigma, double width, Integer n,
 CoverageSums ComputePassToCoverage(ProgramState& state, EngineHost& host) {
     CurrentGearRecord& gear = state.CurrentGear;
     EvaluationParametersRecord& params = state.EvaluationParameters;
-    const double width = 2 * gear.TireRadius * std::sqrt(0.625);
     if (gear.NTires == 0) return {};
+    // From the values in force: an edit of the weight or the pressure comes here before the
+    // footprint is drawn again.
+    gear.TireRadius = ContactRadius(gear);
+    const double width = 2 * gear.TireRadius * std::sqrt(0.625);
 
     CoverageSums sums;
     double at = 0;

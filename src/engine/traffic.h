@@ -15,9 +15,10 @@ struct CoverageSums {
 };
 
 // Recomputes FlexiblePassToCoverage, RigidPassToCoverage, FlexibleCoverages and
-// RigidCoverages from the gear and the traffic, then refreshes the parameter grid. With no
-// tires it returns zero sums and changes nothing. A gear whose tires cover nothing (contact
-// radius 0) has no ratio: both ratios and both coverages become 0.
+// RigidCoverages from the gear and the traffic, then refreshes the parameter grid. The tire
+// width comes from the contact radius of the gear's values in force, which it sets in
+// TireRadius. With no tires it returns zero sums and changes nothing. A gear whose tires
+// cover nothing (contact radius 0) has no ratio: both ratios and both coverages become 0.
 CoverageSums ComputePassToCoverage(ProgramState& state, EngineHost& host);
 
 // Scans lateral positions from the leftmost to the rightmost of the n tires t[1..n] [in] in

@@ -4,13 +4,13 @@
 #include <functional>
 #include <optional>
 
-#include "engine/text_format.h"
 #include "evaluation/compute_drivers.h"
 #include "support/format.h"
 #include "support/numeric.h"
 #include "support/parse.h"
 #include "support/runtime_error.h"
 #include "support/text_file.h"
+#include "support/text_format.h"
 #include "ui/main_window.h"
 
 namespace torvel {
@@ -301,17 +301,27 @@ void TabulateFlexibleThickness(frmGear& gear, ProgramState& state, Dialogs& dial
         " No.     Aircraft Name     Gross Wt.  Ann. Deps.  Coverages    CBR      ESWL  "
         "Des. Thickness" +
         kCrLf;
+    // Designs that found alpha at 0 or less, told of once at the end.
+    int tooFewCoverages = 0;
+    const auto tellTooFewCoverages = [&] {
+        if (tooFewCoverages == 0) return;
+        dialogs.Message(TooFewCoveragesText(gear.chkBatch.Checked() ? tooFewCoverages : 0),
+                        kTooFewCoveragesTitle);
+    };
     if (!gear.chkBatch.Checked()) {
         FlexibleACN(gear, state, dialogs);
+        if (state.FlexibleRunData.AlphaOutOfRange) ++tooFewCoverages;
         table += FlexibleThicknessLine(
             gear, state, 1, ListRowName(gear, state, gear.lstLibFile.ListIndex()), designCBR);
         KeepThicknessText(gear, state, table);
+        tellTooFewCoverages();
         return;
     }
     std::string comma;
     ForEachListRow(gear, [&](int row) {
         ev.SubgradeCBR = designCBR;
         FlexibleACN(gear, state, dialogs);
+        if (state.FlexibleRunData.AlphaOutOfRange) ++tooFewCoverages;
         const std::string name = gear.lstLibFile.List(row);
         table += FlexibleThicknessLine(gear, state, row + 1, name, designCBR);
         comma += FlexibleThicknessComma(gear, state, row + 1, name, designCBR);
@@ -319,6 +329,7 @@ void TabulateFlexibleThickness(frmGear& gear, ProgramState& state, Dialogs& dial
     WriteResultFiles(dialogs, state.LibraryFiles.ExternalAircraftFolder,
                      {{kFlexThicknessBatchFile, table}, {kFlexThicknessBatchCommaFile, comma}});
     KeepThicknessText(gear, state, table);
+    tellTooFewCoverages();
 }
 
 void TabulateRigidThickness(frmGear& gear, ProgramState& state, Dialogs& dialogs) {

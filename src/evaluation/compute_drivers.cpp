@@ -128,6 +128,20 @@ void FinishDriver(frmGear& gear, const ProgramState& state, const DriverKind& ki
 
 }  // namespace
 
+std::string TooFewCoveragesText(int aircraft) {
+    const std::string which =
+        aircraft == 0 ? std::string("The flexible coverages lie")
+        : aircraft == 1
+            ? std::string("For 1 aircraft the flexible coverages lie")
+            : "For " + std::to_string(aircraft) + " aircraft the flexible coverages lie";
+    return which +
+           " below what the CBR method covers: its load repetition factor (alpha) is 0 or "
+           "less there." +
+           kCrLf + kCrLf +
+           (aircraft == 0 ? "No thickness has been designed."
+                          : "No thickness has been designed for them; their rows stay empty.");
+}
+
 void FlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
     RunControlRecord& run = state.RunControl;
     if (run.FlexibleComputing) {
@@ -143,6 +157,10 @@ void FlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
               [&] { ACNFlexComp(state, gear, dialogs); });
     ev.SubgradeCBR = subgradeCBR;
     FinishDriver(gear, state, kFlexibleDriver, caption);
+    // A table tells once for all of its aircraft.
+    if (state.FlexibleRunData.AlphaOutOfRange && !state.Evaluation.TableRunning) {
+        dialogs.Message(TooFewCoveragesText(0), kTooFewCoveragesTitle);
+    }
 }
 
 void RigidACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {

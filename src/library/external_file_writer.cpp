@@ -2,11 +2,11 @@
 #include <array>
 #include <functional>
 
-#include "engine/text_format.h"
 #include "library/external_file.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
 #include "support/text_file.h"
+#include "support/text_format.h"
 
 namespace torvel {
 

@@ -1,11 +1,11 @@
 #include <array>
 #include <filesystem>
 
-#include "engine/text_format.h"
 #include "library/aircraft_library.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
 #include "support/text_file.h"
+#include "support/text_format.h"
 
 namespace torvel {
 

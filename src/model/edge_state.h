@@ -122,9 +122,21 @@ struct NonstandardEdgeState {
     Long NextCacheSlot = 1;
 };
 
+// The gear letter and spacings of the current gear that an edge-stress design works with:
+// a copy of its library entry's, which the classification may rewrite. The entry itself is
+// never changed by a design.
+inline constexpr int kEdgeLayoutTires = 5;
+struct EdgeGearLayout {
+    std::string GearLetter;
+    Single TT = 0;                               // dual spacing [in]
+    Single B = 0;                                // tandem spacing [in]
+    Array1<Single, 0, kEdgeLayoutTires> TX, TY;  // tires 1 to 5, transverse, longitudinal [in]
+};
+
 struct EdgeStressState {
     H51EngineState Engine;
     NonstandardEdgeState Nonstandard;
+    EdgeGearLayout Layout;  // of the last classification
 
     // Edge-stress thickness design.
     bool UseH51 = false;             // a standard gear, by H-51 at 0 and 90 degrees

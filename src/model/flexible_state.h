@@ -45,6 +45,8 @@ struct FlexibleRunDataRecord {
     // Result rows 1 to 4.
     Array1<Double, 0, 4> SubgradeTargetCBR;
     Double FlexAlpha = 0;
+    // The last run's alpha was 0 or less (too few coverages for the method): nothing designed.
+    bool AlphaOutOfRange = false;
     Integer ReportCoverages = 0;              // coverages printed in the report
     Array1<Double, 0, 4> SubgradeESWLKg;      // [kg]
     Array1<Double, 0, 4> SubgradeCBRAtDepth;  // CBR needed at the final depth

@@ -1,8 +1,8 @@
 // The unit switch and the two grids of the main window: the parameter grid (one row per value
 // of the gear and the evaluation) and the result grid (one row per subgrade category).
-#include "engine/text_format.h"
 #include "support/format.h"
 #include "support/numeric.h"
+#include "support/text_format.h"
 #include "ui/main_window.h"
 #include "ui/qt/vector_state.h"
 #include "ui/shown_numbers.h"

@@ -66,7 +66,7 @@ struct ClassCase {
     bool edited;  // a wheel moved after the load (changed in the gear, not the entry)
     bool useH51;
     std::string letterAfter;
-    std::optional<float> tt = std::nullopt;  // the entry's values after, when rewritten
+    std::optional<float> tt = std::nullopt;  // the design's values after, when rewritten
     std::optional<float> b = std::nullopt;
     std::optional<std::vector<float>> tx234 = std::nullopt;
 };
@@ -76,7 +76,9 @@ void PrintTo(const ClassCase& c, std::ostream* os) {
 
 class ClassifyTest : public ::testing::TestWithParam<ClassCase> {};
 
-TEST_P(ClassifyTest, SetsUseH51AndTheEntry) {
+// The design's layout starts from the entry and takes what the classification derives; the
+// entry itself keeps its letter, spacings and tires.
+TEST_P(ClassifyTest, SetsUseH51AndTheDesignsLayout) {
     const ClassCase& c = GetParam();
     auto state = Loaded(c.wheels, c.letter, c.symmetry);
     AircraftLibraryRecord& lib = state->AircraftLibrary;
@@ -84,16 +86,27 @@ TEST_P(ClassifyTest, SetsUseH51AndTheEntry) {
     lib.LibB[kSlot] = 98;
     if (c.edited) state->CurrentGear.WheelY[1] += 0.5f;
     state->EdgeStress.UseH51 = !c.useH51;
+    const AircraftLibraryRecord before = lib;
 
     ClassifyEdgeGear(*state, c.group);
 
     EXPECT_EQ(state->EdgeStress.UseH51, c.useH51);
     EXPECT_EQ(state->GearModified, c.edited);
-    EXPECT_EQ(lib.LibGearLetter[kSlot], c.letterAfter);
-    EXPECT_EQ(lib.LibTT[kSlot], c.tt.value_or(99));
-    EXPECT_EQ(lib.LibB[kSlot], c.b.value_or(98));
-    if (c.tx234) {
-        for (int i = 2; i <= 4; ++i) EXPECT_EQ(lib.LibTX(kSlot, i), (*c.tx234)[i - 2]) << i;
+    const EdgeGearLayout& lay = state->EdgeStress.Layout;
+    EXPECT_EQ(lay.GearLetter, c.letterAfter);
+    EXPECT_EQ(lay.TT, c.tt.value_or(99));
+    EXPECT_EQ(lay.B, c.b.value_or(98));
+    for (int i = 1; i <= kEdgeLayoutTires; ++i) {
+        const float entryTX = i <= static_cast<int>(c.wheels.size()) ? c.wheels[i - 1].y : 0;
+        const bool derived = c.tx234 && i >= 2 && i <= 4;
+        EXPECT_EQ(lay.TX[i], derived ? (*c.tx234)[i - 2] : entryTX) << i;
+    }
+    EXPECT_EQ(lib.LibGearLetter[kSlot], c.letter);
+    EXPECT_EQ(lib.LibTT[kSlot], 99);
+    EXPECT_EQ(lib.LibB[kSlot], 98);
+    for (int i = 1; i <= static_cast<int>(c.wheels.size()); ++i) {
+        EXPECT_EQ(lib.LibTX(kSlot, i), before.LibTX(kSlot, i)) << i;
+        EXPECT_EQ(lib.LibTY(kSlot, i), before.LibTY(kSlot, i)) << i;
     }
 }
 
@@ -149,16 +162,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "K"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ClassifyEdgeGear, TheRewrittenEntryIsWhatLaterRunsCompareWith) {
-    // Outer pair 85 apart, inner pair 20: the entry's tires 2 to 4 become -10, 10, 42.5, so
-    // tire 4 no longer matches the gear and the next run finds the gear modified.
+TEST(ClassifyEdgeGear, ALaterRunComparesWithTheEntryAsItWas) {
+    // Outer pair 85 apart, inner pair 20: the design's tires 2 to 4 become -10, 10, 42.5,
+    // while the entry keeps 40 for tire 4, so the next run still finds the gear unchanged.
     auto state = Loaded({{0, -45}, {0, -10}, {0, 10}, {0, 40}}, "", 1);
     ClassifyEdgeGear(*state, kExternalGroup);
-    EXPECT_EQ(state->AircraftLibrary.LibTX(kSlot, 4), 42.5f);
+    EXPECT_EQ(state->EdgeStress.Layout.TX[4], 42.5f);
+    EXPECT_EQ(state->AircraftLibrary.LibTX(kSlot, 4), 40.0f);
     EXPECT_FALSE(state->GearModified);
-    ClassifyEdgeGear(*state, kBuiltInGroup);
-    EXPECT_TRUE(state->GearModified);
+    ClassifyEdgeGear(*state, kExternalGroup);
+    EXPECT_FALSE(state->GearModified);
+    EXPECT_FALSE(GearDiffersFromLibrary(*state));
     EXPECT_TRUE(state->EdgeStress.UseH51);
+    EXPECT_EQ(state->EdgeStress.Layout.TX[4], 42.5f);
 }
 
 TEST(ClassifyEdgeGear, FourAbreastIsAYGearOfSpacings20And30) {
@@ -190,6 +206,7 @@ TEST_P(FillH51InputTest, LayoutByGearLetter) {
     lib.LibTT[kSlot] = 34;
     lib.LibB[kSlot] = 56;
     lib.LibTY(kSlot, 2) = -12;  // for "E": |TY2 - TY1| = 32
+    state->EdgeStress.Layout = EdgeLayoutOfEntry(lib, kSlot);
     CurrentGearRecord& gear = state->CurrentGear;
     gear.GrossWeight = 400000;
     gear.PcntOnMainGears = 95;

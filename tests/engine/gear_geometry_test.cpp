@@ -106,6 +106,26 @@ TEST_F(GearGridTest, AStoredGridIsKept) {
     EXPECT_EQ(cy_, 20);
 }
 
+// A light gear spread wide: 5 % of 50,000 lb on 16 gears of 24 tires at 500 psi gives
+// 6.5 lb a tire, a contact radius of 0.064 in and grid steps of 0.021 in, so the lateral
+// half-span of 1000 in holds about 46,700 steps, more than a 16-bit count. The grid takes its
+// largest size of 35 points; the wheels on one longitudinal line give the smallest, 9.
+TEST_F(GearGridTest, ASpanOfMoreStepsThanACountHoldsTakesTheLargestGrid) {
+    CurrentGearRecord& gear = state_->CurrentGear;
+    gear.GrossWeight = 50000;
+    gear.PcntOnMainGears = 5;
+    gear.NMainGears = 16;
+    gear.TirePressure = 500;
+    testing::TestWheels wheels;
+    for (int k = 0; k < 24; ++k) wheels.push_back({0, -1000 + k * 2000 / 23.0f});
+    SetWheels(wheels);
+    ASSERT_NO_THROW(Compute());
+    EXPECT_NEAR(gear.TireRadius, std::sqrt(50000 * 0.05 / 16 / 24 / 500.0 / 3.14159265359), 1e-12);
+    EXPECT_GT((gear.YGridMax - gear.YGridOrigin) / (gear.TireRadius / 3), 32767);
+    EXPECT_EQ(gear.YGridPoints, 35);
+    EXPECT_EQ(gear.XGridPoints, 9);
+}
+
 TEST_F(GearGridTest, ZeroPressureOrNoWheelsRaise) {
     SetWheels({{0, 0}});
     state_->CurrentGear.TirePressure = 0;

@@ -14,6 +14,7 @@ namespace torvel {
 namespace {
 
 constexpr double kSigma = 30.435;
+constexpr double kPi = 3.14159265358979;
 
 // The exact normal probability between a and b.
 double ExactProbability(double a, double b, double sigma) {
@@ -58,13 +59,19 @@ TEST(NormalProbability, YieldsOnceAnEvaluationWithWander) {
     EXPECT_EQ(host.yields, 2);
 }
 
-// A gear fixture: tires given as (longitudinal, lateral) [in].
+// A gear fixture: tires given as (longitudinal, lateral) [in], and the load that gives each
+// tire the contact radius asked for: one main gear with all of the weight at 100 psi, so a
+// tire carries pi r^2 100 lb.
 class PassToCoverageTest : public ::testing::Test {
 protected:
     void SetGear(const testing::TestWheels& tires, double radius) {
         CurrentGearRecord& gear = state->CurrentGear;
         testing::SetWheels(gear, tires);
-        gear.TireRadius = radius;
+        gear.NMainGears = 1;
+        gear.PcntOnMainGears = 100;
+        gear.TirePressure = 100;
+        gear.GrossWeight = kPi * radius * radius * 100 * gear.NTires;
+        gear.TireRadius = 0;  // set by the computation
         state->EvaluationParameters.AnnualDepartures = 1200;
         state->EvaluationParameters.PassToTrafficCycle = 1;
     }
@@ -147,6 +154,17 @@ TEST_F(PassToCoverageTest, PassesPerTrafficCycleScaleTheCoverages) {
     ComputePassToCoverage(*state, host);
     const double covered = ExactProbability(-Width() / 2, Width() / 2, kSigma);
     EXPECT_NEAR(state->EvaluationParameters.RigidCoverages, 600 * 20 * 2 * covered, 1e-3);
+}
+
+// An edit of the weight reaches the coverages before the footprint is drawn again: the
+// width comes from the values in force, not from the radius the last drawing left.
+TEST_F(PassToCoverageTest, TheWidthComesFromTheValuesInForce) {
+    SetGear({{0, -17}, {0, 17}}, 7);
+    state->CurrentGear.TireRadius = 9;  // of the weight before the edit
+    ComputePassToCoverage(*state, host);
+    EXPECT_NEAR(state->CurrentGear.TireRadius, 7, 1e-12);
+    EXPECT_NEAR(1 / state->EvaluationParameters.FlexiblePassToCoverage, ExpectedBest({-17, 17}),
+                1e-5);
 }
 
 TEST_F(PassToCoverageTest, NoTiresChangesNothing) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gui/evaluation_fixture.h"
+#include "support/format.h"
 #include "support/parse.h"
 
 namespace torvel::testing {
@@ -219,6 +220,27 @@ TEST_F(EvaluationWindowTest, RigidDesignFollowsPCAThick) {
         EXPECT_NE(Out(4, 5), "");
         EXPECT_EQ(Out(4, 4), "200.0");
     }
+}
+
+// A light aircraft's PCA design: from the first estimate of 60 in the next thickness is a
+// tenth of an inch, where l is far smaller than the tire and the moments are nearly flat
+// under it. The design still ends with a slab and no error box. Westergaard's interior
+// formula for its wheel (2,650 lb x 0.95 / 2 = 1,259 lb at 27 psi, a = 3.85 in) reaches the
+// allowable 650 (0.9725 - 0.03585 ln 10000) = 417.5 psi at about 1.6 in; the twenty
+// false-position steps of the design stop somewhat short of that.
+TEST_F(EvaluationWindowTest, LightAircraftPCADesignEndsWithASlab) {
+    SelectAircraft("General Aviation", "Chk.Arrow-PA-28-200");
+    EvaluationParametersRecord& ev = state->EvaluationParameters;
+    ev.SubgradeK = 150;
+    ev.RigidCoverages = 10000;
+    gear->chkPCAThicknessDesign.SetValue(1);
+    RigidACN(*gear, *state, dialogs);
+    EXPECT_TRUE(dialogs.Messages().empty())
+        << (dialogs.Messages().empty() ? "" : dialogs.Messages()[0].text);
+    const double thickness = state->PavementResults.RigidThicknessResult[1];
+    EXPECT_GT(thickness, 0.5);
+    EXPECT_LT(thickness, 3);
+    EXPECT_EQ(Out(4, 5), Format(thickness, "#,##0.00"));
 }
 
 // The edge-stress design never looks at the stop request, and the driver does not clear it:

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/program_fixture.h"
+#include "evaluation/compute_drivers.h"
 #include "ui/library_browsing.h"
 
 namespace torvel {
@@ -284,6 +285,49 @@ TEST_F(ProgramTest, RemovingTheOnlyAircraftEmptiesTheGroupAndThenNothingIsRemove
               "The External Library group holds no aircraft.\r\n\r\nNo aircraft has been removed.");
     EXPECT_EQ(state->AircraftLibrary.LibraryCount, 206);
     EXPECT_EQ(state->AircraftLibrary.GroupStart[8], 207);
+}
+
+// An edge-stress design classifies four wheels abreast at TX 0, 30, 50 and 80 as a "Y" gear
+// of spacings 20 and 30 (about the centre 40: -10, 10, 40). That is the design's own working
+// geometry: the entry keeps the user's coordinates, the file saved after the design is the
+// file saved before it, and the window sees no change to ask about.
+TEST_F(ProgramTest, AnEdgeStressDesignLeavesTheAircraftAndItsFileAsTheyWere) {
+    TestAircraft abreast{"Four Abreast", 200000, 2, 95, {{0, 0}, {30, 0}, {50, 0}, {80, 0}}};
+    WriteFile("TORVELaircraft.Ext", LibraryFileText({abreast, TestAircraft{"Second"}}));
+    Start();
+    const std::string path = folder + "TORVELaircraft.Ext";
+    gear->optCalcMode.Choose(1);  // Thickness
+    SelectGroup("External Library");
+    gear->lstLibFile.SetListIndex(0);
+    const int slot = ExternalSlot(0);
+    dialogs.shown.clear();
+    dialogs.AnswerFile(path);
+    gear->cmdSaveACinLibrary.Press();
+    const std::string saved = FileText(path);
+    ASSERT_NE(saved.find("      80.000       0.000"), std::string::npos);
+
+    state->EvaluationParameters.SubgradeK = 150;
+    gear->chkPCAThicknessDesign.SetValue(0);
+    RigidACN(*gear, *state, dialogs);
+    EXPECT_GT(state->PavementResults.RigidThicknessResult[1], 0);
+    EXPECT_EQ(state->EdgeStress.Layout.GearLetter, "Y");
+    const AircraftLibraryRecord& lib = state->AircraftLibrary;
+    const float tx[] = {0, 30, 50, 80};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(lib.LibTX(slot, i), tx[i - 1]) << i;
+        EXPECT_EQ(lib.LibTY(slot, i), 0) << i;
+    }
+
+    dialogs.AnswerFile(path);
+    gear->cmdSaveACinLibrary.Press();
+    EXPECT_EQ(FileText(path), saved);
+
+    // Another aircraft and back: no "Save Current Data?" on the way.
+    gear->lstLibFile.SetListIndex(1);
+    gear->lstLibFile.SetListIndex(0);
+    EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0].title);
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(state->CurrentGear.WheelY[i], tx[i - 1]) << i;
 }
 
 TEST(LibraryFilePathTest, FolderAndNameWithoutTheExtension) {

@@ -1,4 +1,4 @@
-#include "engine/text_format.h"
+#include "support/text_format.h"
 
 #include "support/runtime_error.h"
 
