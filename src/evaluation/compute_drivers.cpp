@@ -143,6 +143,7 @@ void frmGear::FlexibleACN() {
     RunControlRecord& run = state_.RunControl;
     if (run.FlexibleComputing) {
         run.StopRequested = true;
+        ++state_.Evaluation.StopRequests;
         return;
     }
     EvaluationParametersRecord& ev = state_.EvaluationParameters;
@@ -160,6 +161,7 @@ void frmGear::RigidACN() {
     RunControlRecord& run = state_.RunControl;
     if (run.RigidComputing) {
         run.StopRequested = true;
+        ++state_.Evaluation.StopRequests;
         return;
     }
     EvaluationParametersRecord& ev = state_.EvaluationParameters;

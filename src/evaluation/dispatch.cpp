@@ -1,5 +1,7 @@
 // The compute commands "&Flexible" and "&Rigid" start what the computational mode calls for;
 // "PCN Flexible Batch" and "PCN Rigid Batch" run a PCN batch in one click.
+#include "evaluation/allowable_gross_weight.h"
+#include "evaluation/pcn_life.h"
 #include "ui/main_window.h"
 
 namespace torvel {
@@ -16,8 +18,9 @@ void Dispatch(frmGear& gear, Pavement pavement) {
     const ComputationModesRecord& modes = state.ComputationModes;
     gear.lblMessage.SetCaption("");
     const bool flexible = pavement == Pavement::Flexible;
+    const char* pavementType = flexible ? "Flexible" : "Rigid";
     if (gear.optCalcMode.Value(kLifeOption)) {
-        // Life: the PCN and Life procedure of this pavement type.
+        ComputePCNAndLife(gear, state, gear.DialogsUsed(), pavementType);
         return;
     }
     if (modes.ACNMode && !modes.PCNMode) {
@@ -25,10 +28,11 @@ void Dispatch(frmGear& gear, Pavement pavement) {
     } else if (!modes.ACNMode && !modes.PCNMode && !modes.MGWMode) {
         flexible ? gear.TabulateFlexibleThickness() : gear.TabulateRigidThickness();
     } else if (modes.PCNMode) {
-        // PCN: the PCN and Life procedure of this pavement type.
+        ComputePCNAndLife(gear, state, gear.DialogsUsed(), pavementType);
     } else if (modes.MGWMode) {
         // The allowable gross weight iteration follows MGWFlexible.
         state.Evaluation.MGWFlexible = flexible;
+        RunAllowableGrossWeight(gear, state, gear.DialogsUsed());
     }
 }
 

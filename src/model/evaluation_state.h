@@ -25,6 +25,13 @@ struct EvaluationState {
     // An ACN table or thickness design is running: the drivers leave the mode panel and both
     // compute buttons unusable between its aircraft.
     bool TableRunning = false;
+
+    // Stop requests made so far (the Esc key, a driver entered while it runs): a design that
+    // ends without a thickness tells by it whether the user stopped it.
+    Long StopRequests = 0;
+
+    // A PCN or Life run is going: commands started from its yields are held off.
+    bool PCNLifeRunning = false;
 };
 
 }  // namespace torvel
