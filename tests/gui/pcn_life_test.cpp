@@ -194,6 +194,7 @@ TEST_F(PCNLifeTest, PCNForTheCriticalAircraft) {
     ChooseMode(kPCN);
     RightClickRow(1);
     ASSERT_EQ(gear->lblCriticalAircraftText.Caption(), "Test Dual");
+    const Double coverages = state->EvaluationParameters.FlexibleCoverages;
     Click(gear->cmdFlexibleCompute);
     EXPECT_TRUE(Boxes().empty());
 
@@ -213,6 +214,7 @@ TEST_F(PCNLifeTest, PCNForTheCriticalAircraft) {
     EXPECT_EQ(gear->lstLibFile.ListIndex(), 1);
     EXPECT_EQ(gear->lblCriticalAircraftText.Caption(), "");
     EXPECT_EQ(state->CurrentGear.GrossWeight, 120000);
+    EXPECT_EQ(state->EvaluationParameters.FlexibleCoverages, coverages);
     EXPECT_TRUE(gear->frmACN.optCalcMode.Value(kDetailPCNOption));
     OnlyFile("PCN Results Flexible ");
     OnlyFile("TORVELaircraft - Summary Results ");
@@ -251,6 +253,56 @@ TEST(ResultFileStampTest, ShortDateWithDashesThenTheTime) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(ResultFileStamp({2011, 1, 20, 14, 5, 9}), "20.01.11 14;05;09");
     QLocale::setDefault(QLocale::system());
+}
+
+}  // namespace
+}  // namespace torvel::testing
+
+namespace torvel::testing {
+namespace {
+
+// Clicks on a list row, a mode option and a compute command at a yield of a PCN batch do
+// nothing: the run ends with exactly the results of a run without them.
+TEST_F(PCNLifeTest, CommandsAreHeldOffDuringARun) {
+    StartOn(ThreeTestAircraft());
+    ChooseMode(kPCN);
+    Click(gear->chkBatch);
+    Click(gear->cmdFlexibleCompute);
+    ASSERT_TRUE(Boxes().empty());
+    const EvaluationState quiet = state->Evaluation;
+
+    YieldProbe user;
+    bool clicked = false;
+    user.Arm([&] {
+        const int row = gear->lstLibFile.ListIndex();
+        const ComputationModesRecord modes = state->ComputationModes;
+        const std::string caption = gear->lblMessage.Caption();
+        ClickRow((row + 1) % 3);
+        MouseClick(gear->optCalcMode[kThickness].Widget());
+        MouseClick(gear->cmdRigidCompute.Widget());
+        MouseClick(gear->chkBatch.Widget());
+        EXPECT_EQ(gear->lstLibFile.ListIndex(), row);
+        EXPECT_EQ(state->ComputationModes.PCNMode, modes.PCNMode);
+        EXPECT_EQ(state->ComputationModes.ACNMode, modes.ACNMode);
+        EXPECT_EQ(gear->lblMessage.Caption(), caption);
+        EXPECT_EQ(gear->chkBatch.Value(), 1);
+        clicked = true;
+        return true;
+    });
+    Click(gear->cmdFlexibleCompute);
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(Boxes().empty());
+    const EvaluationState& after = state->Evaluation;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(after.TotalEquivalentCoverages[i], quiet.TotalEquivalentCoverages[i]);
+        EXPECT_EQ(after.MaxAllowableGrossWeight[i], quiet.MaxAllowableGrossWeight[i]);
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(after.PCNValues(i, r), quiet.PCNValues(i, r));
+    }
+    EXPECT_TRUE(gear->optCalcMode.Value(kPCN));
+    EXPECT_EQ(gear->lstLibFile.ListIndex(), 0);
+    // After the run the same clicks work again.
+    ClickRow(2);
+    EXPECT_EQ(gear->lstLibFile.ListIndex(), 2);
 }
 
 }  // namespace
