@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/flexible.h"
+#include "evaluation/engine_timing.h"
 #include "support/format.h"
 #include "support/text_file.h"
 #include "ui/main_window.h"
@@ -30,7 +31,7 @@ struct Design {
         const Long requests = state.Evaluation.StopRequests;
         const bool pending = state.RunControl.StopRequested;
         if (flexible) {
-            ACNFlexComp(state, gear, dialogs);
+            RunEngine(gear, state, [this](EngineHost& host) { ACNFlexComp(state, host, dialogs); });
             return state.PavementResults.FlexibleThicknessResult[1];
         }
         gear.RigidACN();

@@ -5,6 +5,7 @@
 #include "engine/edge_stress.h"
 #include "engine/flexible.h"
 #include "engine/rigid.h"
+#include "evaluation/engine_timing.h"
 #include "support/text_file.h"
 #include "ui/main_window.h"
 
@@ -151,8 +152,9 @@ void frmGear::FlexibleACN() {
     // CBR 0 asks the engine for the four standard subgrades.
     if (state_.ComputationModes.ACNMode) ev.SubgradeCBR = 0;
     const std::string caption = cmdFlexibleCompute.Caption();
-    RunDriver(*this, kFlexibleDriver, ClearFlexibleRows,
-              [this] { ACNFlexComp(state_, *this, dialogs_); });
+    RunDriver(*this, kFlexibleDriver, ClearFlexibleRows, [this] {
+        RunEngine(*this, state_, [this](EngineHost& host) { ACNFlexComp(state_, host, dialogs_); });
+    });
     ev.SubgradeCBR = subgradeCBR;
     FinishDriver(*this, kFlexibleDriver, caption);
 }
@@ -170,16 +172,17 @@ void frmGear::RigidACN() {
         if (state_.ComputationModes.ACNMode) {
             const Double subgradeK = ev.SubgradeK;
             ev.SubgradeK = 0;
-            DriverStep(*this, kRigidDriver, [this] { ACNRigComp(state_, *this); });
+            DriverStep(*this, kRigidDriver, [this] {
+                RunEngine(*this, state_, [this](EngineHost& host) { ACNRigComp(state_, host); });
+            });
             ev.SubgradeK = subgradeK;
             return;
         }
         ev.Coverages = ev.RigidCoverages;
-        if (chkPCAThicknessDesign.Checked()) {
-            ACNRigComp(state_, *this);
-        } else {
-            DesignEdgeThickness(state_, *this);
-        }
+        const bool pca = chkPCAThicknessDesign.Checked();
+        RunEngine(*this, state_, [this, pca](EngineHost& host) {
+            pca ? ACNRigComp(state_, host) : DesignEdgeThickness(state_, host);
+        });
     });
     FinishDriver(*this, kRigidDriver, caption);
 }

@@ -7,6 +7,7 @@
 #include "engine/flexible.h"
 #include "evaluation/allowable_gross_weight.h"
 #include "evaluation/compute_drivers.h"
+#include "evaluation/engine_timing.h"
 #include "evaluation/held_commands.h"
 #include "evaluation/modes.h"
 #include "evaluation/pcn_life_reports.h"
@@ -89,7 +90,8 @@ private:
     // The design at the coverages the pavement type's variable holds.
     Double EvaluateHere() {
         if (run_.Flexible) {
-            ACNFlexComp(state_, gear_, dialogs_);
+            RunEngine(gear_, state_,
+                      [this](EngineHost& host) { ACNFlexComp(state_, host, dialogs_); });
         } else {
             gear_.RigidACN();
         }

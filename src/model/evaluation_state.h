@@ -30,6 +30,9 @@ struct EvaluationState {
     // ends without a thickness tells by it whether the user stopped it.
     Long StopRequests = 0;
 
+    // Wall time spent inside the engines, without what they ask of the windows [s].
+    Double EngineSeconds = 0;
+
     // A PCN or Life run is going: commands started from its yields are held off.
     bool PCNLifeRunning = false;
 };
