@@ -90,16 +90,20 @@ std::string PavementWord(const PCNLifeRun& run) {
     return run.Flexible ? "Flexible " : "Rigid ";
 }
 
-std::string LifeCoverages(Double c) {
-    return c < 10000000 ? Format(c, "#,##0") : Format(c, "#,###,##0.0E+000");
-}
-
 void WriteFile(Dialogs& dialogs, const std::string& folder, const std::string& name,
                const std::string& text) {
     WriteResultFiles(dialogs, folder, {{name, text}});
 }
 
 }  // namespace
+
+std::string LifeTableCoverages(Double c) {
+    return c < 10000000 ? Format(c, "#,##0") : Format(c, "#,###,##0.0E+000");
+}
+
+std::string LifeStatusCoverages(Double c) {
+    return c < 9999999 ? Format(c, "#,##0") : Format(c, "#,###,###,###,##0.0E+000");
+}
 
 std::string ResultFileStamp(const DateTime& now) {
     const QDate date(now.year, now.month, now.day);
@@ -137,7 +141,7 @@ void WriteLifeReport(frmGear& gear, ProgramState& state, Dialogs& dialogs, PCNLi
                RightJustify(8, r.Length(run.TwentyYearThickness[i])) +
                RightJustify(10, Format(r.LoadedCoverages(), "#,###,##0")) +
                RightJustify(8, r.Length(run.LifeThickness[i])) +
-               RightJustify(19, LifeCoverages(run.CoveragesToFailure[i])));
+               RightJustify(19, LifeTableCoverages(run.CoveragesToFailure[i])));
     }
     gear.lstLibFile.SetListIndex(run.StartRow);
     if (!gear.chkBatch.Checked()) {

@@ -19,6 +19,11 @@ inline constexpr int kDetailLifeOption = 3;
 // blank, then hour, minute and second joined by ";".
 std::string ResultFileStamp(const DateTime& now);
 
+// Coverages to failure as the Life table shows them (the exponent form from 10,000,000) and as
+// the status line shows them (the exponent form from 9,999,999).
+std::string LifeTableCoverages(Double coverages);
+std::string LifeStatusCoverages(Double coverages);
+
 // The Life report of the evaluated rows: LifeText, the status line of a single run, the file.
 void WriteLifeReport(frmGear& gear, ProgramState& state, Dialogs& dialogs, PCNLifeRun& run,
                      const Clock& clock);

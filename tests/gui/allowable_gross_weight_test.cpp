@@ -98,8 +98,16 @@ TEST_F(AllowableGrossWeightTest, MetricStatusLineInTonnes) {
     const Double allowable = Allowable(true);
     EXPECT_EQ(gear->lblMessage.Caption(),
               "MGW = " + Format(allowable * (1 / 2204.6225), "#,##0.000") + " tonnes");
+    // The rigid iteration too, with "PCA Thick" as it was afterwards.
+    SetBox(gear->chkPCAThicknessDesign, 1);
+    Click(gear->cmdRigidCompute);
+    const Double rigid = Allowable(false);
+    EXPECT_EQ(gear->lblMessage.Caption(),
+              "MGW = " + Format(rigid * (1 / 2204.6225), "#,##0.000") + " tonnes");
+    EXPECT_EQ(gear->chkPCAThicknessDesign.Value(), 1);
     Click(gear->chkUnitsConversion);
     EXPECT_EQ(Allowable(true), allowable);
+    EXPECT_EQ(Allowable(false), rigid);
 }
 
 TEST_F(AllowableGrossWeightTest, EvaluationThicknessOutOfRangeIsRefused) {

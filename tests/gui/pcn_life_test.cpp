@@ -244,6 +244,27 @@ TEST_F(PCNLifeTest, PCNRigidBatchFromTheShortPanel) {
     EXPECT_TRUE(gear->cmdFlexibleCompute.Enabled());
 }
 
+// The status line switches to the exponent form one coverage earlier than the table.
+TEST(LifeCoveragesTest, ExponentFormFromItsSwitchPoint) {
+    const std::string table = "#,###,##0.0E+000";
+    const std::string status = "#,###,###,###,##0.0E+000";
+    const struct {
+        double coverages;
+        std::string inTable, inStatus;
+    } cases[] = {
+        {46, "46", "46"},
+        {9999998, "9,999,998", "9,999,998"},
+        {9999999, "9,999,999", Format(9999999, status)},
+        {10000000, Format(10000000, table), Format(10000000, status)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.coverages);
+        EXPECT_EQ(LifeTableCoverages(c.coverages), c.inTable);
+        EXPECT_EQ(LifeStatusCoverages(c.coverages), c.inStatus);
+    }
+    EXPECT_NE(Format(9999999, status).find('E'), std::string::npos);
+}
+
 TEST(ResultFileStampTest, ShortDateWithDashesThenTheTime) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // The US short date is M/d/yy.
@@ -303,6 +324,65 @@ TEST_F(PCNLifeTest, CommandsAreHeldOffDuringARun) {
     // After the run the same clicks work again.
     ClickRow(2);
     EXPECT_EQ(gear->lstLibFile.ListIndex(), 2);
+}
+
+}  // namespace
+}  // namespace torvel::testing
+
+namespace torvel::testing {
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1) {
+        fields.push_back(line.substr(from, at - from));
+    }
+    fields.push_back(line.substr(from));
+    return fields;
+}
+
+// "PCN Flexible Batch" over the 16 aircraft of the library's "Generic" group. Each candidate's
+// total is its own coverages to failure times the damage of the whole mix, the sum of the
+// aircraft's 20-year coverages over their coverages to failure: Table 4's figures (six digits)
+// give it to 1 part in 10,000.
+TEST_F(PCNLifeTest, PCNFlexibleBatchOverALibraryGroup) {
+    Start();
+    SelectGroup("Generic");
+    EnterCBR("8");
+    EnterEvaluationThickness("20");
+    dialogs.shown.clear();
+    Click(gear->btnLESS);
+    Click(gear->btnPCN_flexible);
+    EXPECT_TRUE(Boxes().empty());
+
+    const std::string& text = state->PavementResults.PCNText;
+    const std::string head =
+        "Num,Plane,GWin,ACNin,ADin,PVt,COV20yr,COVtoF,CDFt,GWcdf,PCNcdf,"
+        "EVALt,SUBcode,KorCBR,PtoTC,FlexOrRig";
+    const std::vector<std::string> lines = Lines(text.substr(text.find(head)));
+    ASSERT_EQ(lines.size(), 17u);
+    std::vector<double> c20, toFailure;
+    double damage = 0;
+    for (int i = 0; i < 16; ++i) {
+        const std::vector<std::string> f = Fields(lines[i + 1]);
+        ASSERT_EQ(f.size(), 16u) << lines[i + 1];
+        EXPECT_EQ(f[0], std::to_string(i + 1));
+        EXPECT_EQ(f[1], gear->lstLibFile.List(i));
+        c20.push_back(std::stod(f[6]));
+        toFailure.push_back(std::stod(f[7]));
+        damage += c20.back() / toFailure.back();
+    }
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        const double total = state->Evaluation.TotalEquivalentCoverages[i];
+        EXPECT_NEAR(total / (toFailure[i] * damage), 1, 1e-4);
+        EXPECT_GT(state->Evaluation.PCNValues(i, 1), 0);
+    }
+    EXPECT_TRUE(gear->optCalcMode.Value(kPCN));
+    EXPECT_EQ(gear->lstLibFile.ListIndex(), 0);
+    EXPECT_EQ(gear->chkBatch.Value(), 0);
+    EXPECT_TRUE(gear->fraPCNBatchMode.Visible());
 }
 
 }  // namespace
