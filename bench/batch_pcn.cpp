@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "evaluation/dispatch.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
@@ -61,6 +62,7 @@ RunFigures RunPCNBatch(bool rigid) {
     QuietDialogs dialogs;
     auto state = std::make_unique<ProgramState>();
     auto gear = std::make_unique<frmGear>(*state, dialogs);
+    ConnectEvaluationCommands(*gear, *state, dialogs);
     StartupPlace place;
     place.programFolder = ScratchFolder();
     place.screenWidthPixels = 1920;
@@ -80,7 +82,7 @@ RunFigures RunPCNBatch(bool rigid) {
     state->Evaluation.EngineSeconds = 0;
 
     const auto start = std::chrono::steady_clock::now();
-    rigid ? gear->btnPCN_rigid_Click() : gear->btnPCN_flexible_Click();
+    (rigid ? gear->btnPCN_rigid : gear->btnPCN_flexible).Press();
     RunFigures figures;
     figures.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

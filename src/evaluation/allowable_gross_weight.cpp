@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/flexible.h"
+#include "evaluation/compute_drivers.h"
 #include "evaluation/engine_timing.h"
 #include "support/format.h"
 #include "support/text_file.h"
@@ -34,7 +35,7 @@ struct Design {
             RunEngine(gear, state, [this](EngineHost& host) { ACNFlexComp(state, host, dialogs); });
             return state.PavementResults.FlexibleThicknessResult[1];
         }
-        gear.RigidACN();
+        RigidACN(gear, state, dialogs);
         const Double t = state.PavementResults.RigidThicknessResult[1];
         if (t == 0) stopped = pending || state.Evaluation.StopRequests != requests;
         return t;

@@ -26,11 +26,8 @@ public:
     void PlotGear() override {
         Timed([&] { gear_.PlotGear(); });
     }
-    void PressSelectWheel() override {
-        Timed([&] { gear_.PressSelectWheel(); });
-    }
-    void ClearSelectedWheelLabels() override {
-        Timed([&] { gear_.ClearSelectedWheelLabels(); });
+    void ReferenceWheelChosen() override {
+        Timed([&] { gear_.ReferenceWheelChosen(); });
     }
     std::string OutputText() const override { return gear_.OutputText(); }
     void SetOutputText(const std::string& text) override {
@@ -42,8 +39,6 @@ public:
     void SelectDetailOption(int index) override {
         Timed([&] { gear_.SelectDetailOption(index); });
     }
-    bool PCAThicknessDesignChecked() const override { return gear_.PCAThicknessDesignChecked(); }
-    bool EdgeStressModeSelected() const override { return gear_.EdgeStressModeSelected(); }
 
     double WindowSeconds() const { return windowSeconds_; }
 

@@ -9,8 +9,8 @@
 #include "evaluation/compute_drivers.h"
 #include "evaluation/engine_timing.h"
 #include "evaluation/held_commands.h"
-#include "evaluation/modes.h"
 #include "evaluation/pcn_life_reports.h"
+#include "model/computation_modes.h"
 #include "support/format.h"
 #include "support/text_file.h"
 #include "ui/main_window.h"
@@ -93,7 +93,7 @@ private:
             RunEngine(gear_, state_,
                       [this](EngineHost& host) { ACNFlexComp(state_, host, dialogs_); });
         } else {
-            gear_.RigidACN();
+            RigidACN(gear_, state_, dialogs_);
         }
         return ThicknessResult();
     }
@@ -255,9 +255,9 @@ void Evaluation::Candidate(int i) {
     if (found) {
         state_.CurrentGear.GrossWeight = ev.MaxAllowableGrossWeight[i];
         if (run_.Flexible) {
-            gear_.FlexibleACN();
+            FlexibleACN(gear_, state_, dialogs_);
         } else {
-            gear_.RigidACN();
+            RigidACN(gear_, state_, dialogs_);
         }
         const PavementResultsRecord& results = state_.PavementResults;
         for (int r = 1; r <= kSubgradeRows; ++r) {

@@ -8,7 +8,8 @@
 
 #include "engine/text_format.h"
 #include "evaluation/batch_tables.h"
-#include "evaluation/modes.h"
+#include "evaluation/compute_drivers.h"
+#include "model/computation_modes.h"
 #include "support/format.h"
 #include "support/text_file.h"
 #include "ui/main_window.h"
@@ -333,9 +334,9 @@ void WritePCNReport(frmGear& gear, ProgramState& state, Dialogs& dialogs, PCNLif
 
     gear.optCalcMode.Choose(kModeACN);
     if (run.Flexible) {
-        gear.TabulateFlexibleACN();
+        TabulateFlexibleACN(gear, state, dialogs);
     } else {
-        gear.TabulateRigidACN();
+        TabulateRigidACN(gear, state, dialogs);
     }
     r.Line();
     r.text += state.PavementResults.ACNBatchText;

@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "common/scratch_folder.h"
-#include "common/scripted_dialogs.h"
+#include "common/program_fixture.h"
 #include "gui/evaluation_fixture.h"
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
 #include "platform/clock.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -34,32 +32,18 @@ private:
     DateTime now_;
 };
 
-class PCNWindowTest : public ::testing::Test {
+class PCNWindowTest : public ProgramTest {
 protected:
-    PCNWindowTest() : savedFolder_(std::filesystem::current_path()) {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    ~PCNWindowTest() override {
-        gear.reset();
-        QLocale::setDefault(QLocale::system());
-        std::error_code ec;
-        std::filesystem::current_path(savedFolder_, ec);
-    }
+    PCNWindowTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~PCNWindowTest() override { QLocale::setDefault(QLocale::system()); }
 
     // Starts the program; with aircraft, they are the external library "TORVELaircraft.Ext".
     void Start(const std::vector<TestAircraft>& aircraft = {}) {
-        if (!aircraft.empty()) scratch.Write("TORVELaircraft.Ext", LibraryFileText(aircraft));
+        if (!aircraft.empty()) WriteFile("TORVELaircraft.Ext", LibraryFileText(aircraft));
         state = std::make_unique<ProgramState>();
-        gear = std::make_unique<frmGear>(*state, dialogs);
-        gear->Pump().SetClock([now = EventPump::TimePoint()]() mutable {
-            now += 2 * EventPump::kInterval;
-            return now;
-        });
-        StartupPlace place;
-        place.programFolder = scratch.Folder();
-        place.screenWidthPixels = 1920;
-        place.screenHeightPixels = 1080;
-        Main(*state, *gear, gear->frmACN, place);
+        CreateWindows();
+        YieldAtEveryLook();
+        ProgramTest::Start();
         dialogs.shown.clear();
         Click(gear->btnMORE);  // the full mode panel
     }
@@ -70,12 +54,6 @@ protected:
         MouseClick(control.Widget());
     }
 
-    void SelectGroup(const std::string& name) {
-        for (int r = 0; r < gear->lstACGroup.ListCount(); ++r) {
-            if (gear->lstACGroup.List(r) == name) return gear->lstACGroup.SetListIndex(r);
-        }
-        ADD_FAILURE() << "no group " << name;
-    }
     int RowOf(const std::string& name) const {
         for (int r = 0; r < gear->lstLibFile.ListCount(); ++r) {
             if (gear->lstLibFile.List(r) == name) return r;
@@ -83,7 +61,6 @@ protected:
         ADD_FAILURE() << "no aircraft " << name;
         return -1;
     }
-    QListWidget* LibList() const { return static_cast<QListWidget*>(gear->lstLibFile.Widget()); }
     QPoint RowCentre(int row) const {
         return LibList()->visualItemRect(LibList()->item(row)).center();
     }
@@ -138,15 +115,6 @@ protected:
         }
         return names;
     }
-
-private:
-    std::filesystem::path savedFolder_;
-
-protected:
-    EvaluationScratch scratch;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<ProgramState> state;
-    std::unique_ptr<frmGear> gear;
 };
 
 }  // namespace torvel::testing
