@@ -1,6 +1,9 @@
 // The allowable gross weight (MGW mode) as a user runs it: the weight at which the design needs
 // exactly the evaluation thickness, the rigid methods chosen by "PCA MGW", the status line in
 // both unit systems, the boxes of the checks and failures, and a design that finds nothing.
+
+// GCC 12 warns falsely inside std::regex when built with the sanitizers.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 #include "evaluation/allowable_gross_weight.h"

@@ -1,5 +1,8 @@
 // The PCN and Life runs as a user starts them: the checks, Life of one aircraft or the group,
 // PCN for a critical aircraft and as a batch, the state each run ends in, and the files.
+
+// GCC 12 warns falsely inside std::regex when built with the sanitizers.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 #include "evaluation/pcn_life_reports.h"

@@ -1,6 +1,9 @@
 // The PCN report and its files as a user gets them: a one-aircraft run compared line by line
 // with a text built by hand, a pavement far thicker than needed, the advice and P/TC lines,
 // a candidate the rigid design finds no weight for, and a result file that cannot be written.
+
+// GCC 12 warns falsely inside std::regex when built with the sanitizers.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 #include "evaluation/pcn_life_reports.h"
