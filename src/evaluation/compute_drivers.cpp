@@ -5,6 +5,7 @@
 #include "engine/edge_stress.h"
 #include "engine/flexible.h"
 #include "engine/rigid.h"
+#include "evaluation/engine_timing.h"
 #include "support/text_file.h"
 #include "ui/main_window.h"
 
@@ -146,6 +147,7 @@ void FlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
     RunControlRecord& run = state.RunControl;
     if (run.FlexibleComputing) {
         run.StopRequested = true;
+        ++state.Evaluation.StopRequests;
         return;
     }
     EvaluationParametersRecord& ev = state.EvaluationParameters;
@@ -153,8 +155,9 @@ void FlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
     // CBR 0 asks the engine for the four standard subgrades.
     if (state.ComputationModes.ACNMode) ev.SubgradeCBR = 0;
     const std::string caption = gear.cmdFlexibleCompute.Caption();
-    RunDriver(gear, state, dialogs, kFlexibleDriver, ClearFlexibleRows,
-              [&] { ACNFlexComp(state, gear, dialogs); });
+    RunDriver(gear, state, dialogs, kFlexibleDriver, ClearFlexibleRows, [&] {
+        RunEngine(gear, state, [&](EngineHost& host) { ACNFlexComp(state, host, dialogs); });
+    });
     ev.SubgradeCBR = subgradeCBR;
     FinishDriver(gear, state, kFlexibleDriver, caption);
     // A table tells once for all of its aircraft.
@@ -167,6 +170,7 @@ void RigidACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
     RunControlRecord& run = state.RunControl;
     if (run.RigidComputing) {
         run.StopRequested = true;
+        ++state.Evaluation.StopRequests;
         return;
     }
     EvaluationParametersRecord& ev = state.EvaluationParameters;
@@ -175,16 +179,20 @@ void RigidACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
         if (state.ComputationModes.ACNMode) {
             const Double subgradeK = ev.SubgradeK;
             ev.SubgradeK = 0;
-            DriverStep(dialogs, kRigidDriver, [&] { ACNRigComp(state, gear); });
+            DriverStep(dialogs, kRigidDriver, [&] {
+                RunEngine(gear, state, [&](EngineHost& host) { ACNRigComp(state, host); });
+            });
             ev.SubgradeK = subgradeK;
             return;
         }
         ev.Coverages = ev.RigidCoverages;
-        if (state.ComputationModes.PCAThicknessDesign) {
-            ACNRigComp(state, gear);
-        } else {
-            DesignEdgeThickness(state, gear, state.Ui.CurrentGroup);
-        }
+        RunEngine(gear, state, [&](EngineHost& host) {
+            if (state.ComputationModes.PCAThicknessDesign) {
+                ACNRigComp(state, host);
+            } else {
+                DesignEdgeThickness(state, host, state.Ui.CurrentGroup);
+            }
+        });
     });
     FinishDriver(gear, state, kRigidDriver, caption);
 }

@@ -1,6 +1,8 @@
 #include "evaluation/dispatch.h"
 
+#include "evaluation/allowable_gross_weight.h"
 #include "evaluation/batch_tables.h"
+#include "evaluation/pcn_life.h"
 #include "model/computation_modes.h"
 #include "ui/main_window.h"
 
@@ -14,8 +16,9 @@ void Dispatch(frmGear& gear, ProgramState& state, Dialogs& dialogs, Pavement pav
     const ComputationModesRecord& modes = state.ComputationModes;
     gear.lblMessage.SetCaption("");
     const bool flexible = pavement == Pavement::Flexible;
+    const char* pavementType = flexible ? "Flexible" : "Rigid";
     if (gear.optCalcMode.Value(kModeLife)) {
-        // Life: the PCN and Life procedure of this pavement type.
+        ComputePCNAndLife(gear, state, dialogs, pavementType);
         return;
     }
     if (modes.ACNMode && !modes.PCNMode) {
@@ -25,10 +28,11 @@ void Dispatch(frmGear& gear, ProgramState& state, Dialogs& dialogs, Pavement pav
         flexible ? TabulateFlexibleThickness(gear, state, dialogs)
                  : TabulateRigidThickness(gear, state, dialogs);
     } else if (modes.PCNMode) {
-        // PCN: the PCN and Life procedure of this pavement type.
+        ComputePCNAndLife(gear, state, dialogs, pavementType);
     } else if (modes.MGWMode) {
         // The allowable gross weight iteration follows MGWFlexible.
         state.Evaluation.MGWFlexible = flexible;
+        RunAllowableGrossWeight(gear, state, dialogs);
     }
 }
 

@@ -25,6 +25,16 @@ struct EvaluationState {
     // An ACN table or thickness design is running: the drivers leave the mode panel and both
     // compute buttons unusable between its aircraft.
     bool TableRunning = false;
+
+    // Stop requests made so far (the Esc key, a driver entered while it runs): a design that
+    // ends without a thickness tells by it whether the user stopped it.
+    Long StopRequests = 0;
+
+    // Wall time spent inside the engines, without what they ask of the windows [s].
+    Double EngineSeconds = 0;
+
+    // A PCN or Life run is going: commands started from its yields are held off.
+    bool PCNLifeRunning = false;
 };
 
 }  // namespace torvel

@@ -176,7 +176,10 @@ void frmGear::Form_Resize() {
 // The window sees every key first: Esc asks the running computation to stop, and no key
 // reaches a control.
 void frmGear::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == 27) state_.RunControl.StopRequested = true;
+    if (keyAscii == 27) {
+        state_.RunControl.StopRequested = true;
+        ++state_.Evaluation.StopRequests;
+    }
     keyAscii = 0;
 }
 

@@ -53,8 +53,9 @@ TEST_F(DispatchTest, EachModeRunsItsProcedure) {
         const char* name;
         int mode;
         bool rigid;
-        const char* message;    // lblMessage afterwards
+        const char* message;    // lblMessage afterwards (its start, for MGW and Life)
         const char* tableHead;  // start of ThicknessText afterwards, "" when untouched
+        const char* box = "";   // title of the one box shown, "" for none
     } cases[] = {
         {"ACN flexible", 0, false, "Flexible Computation Finished", ""},
         {"ACN rigid", 0, true, "Rigid Computation Finished", ""},
@@ -68,12 +69,13 @@ TEST_F(DispatchTest, EachModeRunsItsProcedure) {
          "  Rigid Pavement Thickness Design by the PCA Interior Stress Method"},
         {"Edge Stress flexible", 5, false, "Flexible Computation Finished",
          "  Flexible Pavement Thickness Design by the CBR Method"},
-        {"PCN flexible", 2, false, "", ""},
-        {"PCN rigid", 2, true, "", ""},
-        {"MGW flexible", 3, false, "", ""},
-        {"MGW rigid", 3, true, "", ""},
-        {"Life flexible", 6, false, "", ""},
-        {"Life rigid", 6, true, "", ""},
+        // No aircraft picked as critical: the PCN run ends at its check.
+        {"PCN flexible", 2, false, "", "", "Critical Airplane not Selected"},
+        {"PCN rigid", 2, true, "", "", "Critical Airplane not Selected"},
+        {"MGW flexible", 3, false, "MGW = ", ""},
+        {"MGW rigid", 3, true, "MGW = ", ""},
+        {"Life flexible", 6, false, "Covs to Failure = \r\n", ""},
+        {"Life rigid", 6, true, "Covs to Failure = \r\n", ""},
     };
     SelectAircraft("Generic", "D-100");
     for (const auto& c : cases) {
@@ -89,13 +91,25 @@ TEST_F(DispatchTest, EachModeRunsItsProcedure) {
 
         (c.rigid ? gear->cmdRigidCompute : gear->cmdFlexibleCompute).Press();
 
-        EXPECT_EQ(gear->lblMessage.Caption(), c.message);
+        const bool startOnly = c.mode == 3 || c.mode == 6;
+        if (startOnly) {
+            EXPECT_EQ(gear->lblMessage.Caption().rfind(c.message, 0), 0u)
+                << gear->lblMessage.Caption();
+            EXPECT_GT(gear->lblMessage.Caption().size(), std::string(c.message).size());
+        } else {
+            EXPECT_EQ(gear->lblMessage.Caption(), c.message);
+        }
         EXPECT_EQ(state->PavementResults.ThicknessText.rfind(c.tableHead, 0), 0u)
             << state->PavementResults.ThicknessText;
         if (*c.tableHead == 0) {
             EXPECT_EQ(state->PavementResults.ThicknessText, "");
         }
-        EXPECT_TRUE(dialogs.Messages().empty());
+        if (*c.box == 0) {
+            EXPECT_TRUE(dialogs.Messages().empty());
+        } else {
+            ASSERT_EQ(dialogs.Messages().size(), 1u);
+            EXPECT_EQ(dialogs.Messages()[0].title, c.box);
+        }
         if (c.mode == 3) {
             EXPECT_EQ(state->Evaluation.MGWFlexible, !c.rigid);
         }

@@ -39,11 +39,14 @@ void EventPump::ProcessNow() {
     if (stopped_) return;
     ran_ = true;
     last_ = now_();
+    const auto start = std::chrono::steady_clock::now();
     PendingLooks::Apply();
     ++depth_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --depth_;
     ClearUpperVectorState();
+    processingSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace torvel

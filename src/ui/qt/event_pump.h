@@ -33,6 +33,8 @@ public:
     bool Stopped() const { return stopped_; }
     // True while events run from a yield point: a handler running now interrupts a command.
     bool Pumping() const { return depth_ > 0; }
+    // Wall time spent letting events run so far [s].
+    double ProcessingSeconds() const { return processingSeconds_; }
 
 private:
     void Look();
@@ -45,6 +47,7 @@ private:
     bool ran_ = false;
     bool stopped_ = false;
     int depth_ = 0;
+    double processingSeconds_ = 0;
 };
 
 }  // namespace torvel
