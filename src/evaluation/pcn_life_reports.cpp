@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/text_format.h"
+#include "support/text_format.h"
 #include "evaluation/batch_tables.h"
 #include "evaluation/compute_drivers.h"
 #include "model/computation_modes.h"
