@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "ui/controls/kept_looks.h"
-#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -87,12 +87,12 @@ void ListBox::UpdateRowHeight() {
 }
 
 void ListBox::AddItem(const std::string& text) {
-    PendingLooks::Apply();
+    System().Apply();
     AsList(Widget())->addItem(QString::fromStdString(text));
 }
 
 void ListBox::RemoveItem(int row) {
-    PendingLooks::Apply();
+    System().Apply();
     ListWidget* list = AsList(Widget());
     if (row < 0 || row >= list->count()) return;
     {
@@ -110,7 +110,7 @@ void ListBox::RemoveItem(int row) {
 }
 
 void ListBox::Clear() {
-    PendingLooks::Apply();
+    System().Apply();
     ListWidget* list = AsList(Widget());
     const QSignalBlocker blocker(list);
     list->clear();
@@ -129,7 +129,7 @@ std::string ListBox::List(int row) const {
 void ListBox::SetListIndex(int row) {
     if (row < -1 || row >= ListCount()) row = -1;
     if (row == index_) return;
-    PendingLooks::Add(*this);
+    System().Add(*this);
     Changed(row);
 }
 
@@ -152,12 +152,12 @@ std::string ListBox::Text() const {
 }
 
 int ListBox::TopIndex() const {
-    PendingLooks::Apply();
+    System().Apply();
     return AsList(Widget())->verticalScrollBar()->value();
 }
 
 void ListBox::SetTopIndex(int row) {
-    PendingLooks::Apply();
+    System().Apply();
     AsList(Widget())->verticalScrollBar()->setValue(row);
 }
 
