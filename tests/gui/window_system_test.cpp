@@ -245,6 +245,25 @@ TEST_F(WindowSystemTest, CaptionsReachQtWhenEventsRunAndOnlyTheLastOne) {
     EXPECT_GE(counter.Paints(compute.Widget()), 1);
 }
 
+// The looks are applied for the program's own windows, also for a control added to a window
+// already on screen; a widget of no window of the program sets nothing off.
+TEST_F(WindowSystemTest, OnlyTheWindowsOfTheProgramAreWatched) {
+    QWidget elsewhere;
+    elsewhere.resize(100, 100);
+    compute.SetEnabled(false);
+    MouseClick(&elsewhere);
+    EXPECT_TRUE(compute.Widget()->isEnabled());  // Qt has not been told yet
+
+    CommandButton added{window, "&Exit", 6000, 120, 1095, 450};
+    int exits = 0;
+    added.OnClick([&] { ++exits; });
+    added.SetEnabled(false);
+    MouseClick(added.Widget());
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(compute.Widget()->isEnabled());
+    EXPECT_FALSE(added.Widget()->isEnabled());
+}
+
 TEST_F(WindowSystemTest, AControlDestroyedWhilePendingLeavesTheList) {
     auto gone = std::make_unique<CommandButton>(window, "&Exit", 6000, 120, 1095, 450);
     gone->SetEnabled(false);
