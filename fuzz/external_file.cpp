@@ -1,16 +1,12 @@
-// Feeds arbitrary bytes to the external library file reader as a file in a scratch folder,
-// then writes the library back. A file that reads to its end is rewritten by the reader; that
-// rewrite must read again to the same aircraft, and from then on rewrite to the same bytes.
-#include <unistd.h>
-
+// Feeds arbitrary bytes to the external library file reader, from memory, then writes the
+// library back to text. Text that reads to its end is what the reader rewrites; that text must
+// read again to the same aircraft, and from then on rewrite to the same bytes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "library/external_file.h"
 
@@ -31,50 +27,36 @@ public:
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return {}; }
 };
 
-// Created once and never freed: the exit handler that removes the folder runs after the
-// static destructors.
-const std::string& ScratchFolder() {
-    static const std::string* folder = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("torvel_fuzz_external_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(*folder, ec);
-        });
-        return new std::string(path.string() + "/");
-    }();
-    return *folder;
+const char* const kPath = "/fuzz/Fuzz.Ext";
+
+// One program state for every run: a fresh one per input would cost more than the reading.
+ProgramState& State() {
+    static ProgramState* state = new ProgramState();
+    return *state;
 }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-// A library whose external group starts at first; returns the outcome of reading the file.
+// Reads text into a library whose external group starts at first; the outcome and the text
+// the reader would rewrite the file with.
 struct Run {
-    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
     ExternalReadOutcome outcome{};
+    std::string rewritten;
+    Integer count = 0;
 
-    explicit Run(int first) {
-        state->LibraryFiles.ExternalAircraftFolder = ScratchFolder();
-        state->LibraryFiles.ExternalAircraftFileName = "Fuzz";
-        AircraftLibraryRecord& lib = state->AircraftLibrary;
+    Run(int first, const std::string& text) {
+        ProgramState& state = State();
+        state.LibraryFiles = LibraryFilesState{};
+        AircraftLibraryRecord& lib = state.AircraftLibrary;
         lib.GroupCount = 8;
         lib.ExternalGroup = 8;
         lib.GroupStart[8] = static_cast<Integer>(first);
         lib.LibraryCount = static_cast<Integer>(first - 1);
         SilentDialogs dialogs;
-        outcome = ReadExternalLibraryFile(*state, dialogs, lib.LibraryCount);
-        WriteExternalLibraryFile(*state, dialogs);
+        outcome = ReadExternalLibraryText(state, dialogs, kPath, text, lib.LibraryCount);
+        // The writer on what a complete read, or a read stopped at 512, leaves.
+        if (outcome == ExternalReadOutcome::Complete || outcome == ExternalReadOutcome::TooMany) {
+            rewritten = ExternalLibraryFileContent(state);
+        }
+        count = lib.LibraryCount;
     }
 };
 
@@ -85,30 +67,38 @@ void Check(bool condition, const char* what) {
     }
 }
 
+// A text that reads to its end: the rewrite reads to the same aircraft and is stable.
+void CheckRewrite(int first, const Run& run) {
+    std::vector<std::string> names;
+    std::vector<Integer> tires;
+    for (int i = first; i <= run.count; ++i) {
+        names.push_back(State().AircraftLibrary.LibACName[i]);
+        tires.push_back(State().AircraftLibrary.LibNTires[i]);
+    }
+    const Run again(first, run.rewritten);
+    Check(again.outcome == ExternalReadOutcome::Complete, "the rewritten file does not read");
+    Check(again.count == run.count, "the rewritten file has other aircraft");
+    const AircraftLibraryRecord& relib = State().AircraftLibrary;
+    for (int i = first; i <= run.count; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - first);
+        Check(relib.LibACName[i] == names[k], "a name changed on rewrite");
+        Check(relib.LibNTires[i] == tires[k], "a tire count changed on rewrite");
+    }
+    const Run third(first, again.rewritten);
+    Check(third.outcome == ExternalReadOutcome::Complete, "the second rewrite does not read");
+    Check(third.rewritten == again.rewritten, "the rewrite is not stable");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = ScratchFolder() + "Fuzz.Ext";
     const std::string input(reinterpret_cast<const char*>(data), size);
     // After the built-in groups, and near the end of the library for the 512 limit.
     for (int first : {207, 509}) {
-        WriteFile(path, input);
-        const Run run(first);
-        if (run.outcome != ExternalReadOutcome::Complete) continue;
-        const AircraftLibraryRecord& lib = run.state->AircraftLibrary;
-
-        const Run again(first);
-        Check(again.outcome == ExternalReadOutcome::Complete, "the rewritten file does not read");
-        const AircraftLibraryRecord& relib = again.state->AircraftLibrary;
-        Check(relib.LibraryCount == lib.LibraryCount, "the rewritten file has other aircraft");
-        for (int i = first; i <= lib.LibraryCount; ++i) {
-            Check(relib.LibACName[i] == lib.LibACName[i], "a name changed on rewrite");
-            Check(relib.LibNTires[i] == lib.LibNTires[i], "a tire count changed on rewrite");
-        }
-        const std::string second = FileText(path);
-        const Run third(first);
-        Check(third.outcome == ExternalReadOutcome::Complete, "the second rewrite does not read");
-        Check(FileText(path) == second, "the rewrite is not stable");
+        const Run run(first, input);
+        if (run.outcome == ExternalReadOutcome::Complete) CheckRewrite(first, run);
+        // Slots 509 to 512 take four aircraft: a text that gave fewer reads the same there.
+        if (run.count - (first - 1) < 4) break;
     }
     return 0;
 }

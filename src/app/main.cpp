@@ -8,13 +8,13 @@
 #include "evaluation/dispatch.h"
 #include "model/program_state.h"
 #include "ui/main_window.h"
+#include "ui/qt/application_names.h"
 #include "ui/qt/qt_dialogs.h"
 #include "ui/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("TORVEL");
-    QApplication::setApplicationDisplayName("TORVEL");
+    torvel::SetApplicationNames();
 
     auto state = std::make_unique<torvel::ProgramState>();
     torvel::QtDialogs dialogs;

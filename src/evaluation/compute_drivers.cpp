@@ -128,17 +128,6 @@ void FinishDriver(frmGear& gear, const ProgramState& state, const DriverKind& ki
 
 }  // namespace
 
-std::string UnexpectedErrorText(const std::string& head, const RuntimeError& error) {
-    const int number = error.Number();
-    std::string text = head;
-    text += kCrLf;
-    text += kCrLf;
-    text += "Number =" + std::string(number < 0 ? "" : " ") + std::to_string(number) + kCrLf;
-    text += "Source = " + error.Source() + kCrLf;
-    text += "Description = " + error.Description();
-    return text;
-}
-
 void FlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
     RunControlRecord& run = state.RunControl;
     if (run.FlexibleComputing) {

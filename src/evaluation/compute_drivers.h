@@ -3,11 +3,9 @@
 // refresh the grids and the plot afterwards and report unexpected errors.
 #pragma once
 
-#include <string>
-
 #include "model/program_state.h"
 #include "platform/dialogs.h"
-#include "support/runtime_error.h"
+#include "ui/unexpected_error.h"
 
 namespace torvel {
 
@@ -17,11 +15,6 @@ inline constexpr const char* kFlexibleCaption = "&Flexible";
 inline constexpr const char* kRigidCaption = "&Rigid";
 inline constexpr const char* kStopFlexibleCaption = "Stop Flexible";
 inline constexpr const char* kStopRigidCaption = "Stop Rigid";
-inline constexpr const char* kUnexpectedErrorTitle = "Unexpected Error";
-
-// The text of the "Unexpected Error" box: the head, an empty line, then the error's number,
-// source and description, one a line.
-std::string UnexpectedErrorText(const std::string& head, const RuntimeError& error);
 
 // A click on the driver's button while it runs asks the run to stop instead.
 void FlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs);

@@ -20,66 +20,61 @@ bool FitsLibraryEntry(ProgramState& state, Dialogs& dialogs, const std::string& 
 }  // namespace
 
 void LoadCurrentGearFromLibrary(ProgramState& state, Integer index) {
-    const AircraftLibraryRecord& lib = state.AircraftLibrary;
+    const LibraryEntry e = state.AircraftLibrary.Entry(index);
     CurrentGearRecord& gear = state.CurrentGear;
-    gear.AircraftName = lib.LibACName[index];
-    gear.GrossWeight = lib.LibGrossWeight[index];
-    gear.NMainGears = lib.LibNMainGears[index];
-    gear.PcntOnMainGears = lib.LibPcntOnMainGears(index, 1);
-    gear.TirePressure = lib.LibTirePressure[index];
+    gear.AircraftName = e.ACName;
+    gear.GrossWeight = e.GrossWeight;
+    gear.NMainGears = e.NMainGears;
+    gear.PcntOnMainGears = e.PcntOnMainGears[1];
+    gear.TirePressure = e.TirePressure;
     if (state.ComputationModes.ACNMode) {
         state.EvaluationParameters.Coverages = 10000;
     } else {
-        state.EvaluationParameters.AnnualDepartures = lib.LibAnnualDepartures[index];
+        state.EvaluationParameters.AnnualDepartures = e.AnnualDepartures;
     }
-    gear.NTires = lib.LibNTires[index];
+    gear.NTires = e.NTires;
     for (int n = 1; n <= gear.NTires; ++n) {
-        gear.WheelX[n] = lib.LibTY(index, n);
-        gear.WheelY[n] = lib.LibTX(index, n);
+        gear.WheelX[n] = e.TY[n];
+        gear.WheelY[n] = e.TX[n];
     }
-    gear.XGridOrigin = lib.LibXGridOrigin[index];
-    gear.XGridMax = lib.LibXGridMax[index];
-    gear.XGridPoints = lib.LibXGridPoints[index];
-    gear.YGridOrigin = lib.LibYGridOrigin[index];
-    gear.YGridMax = lib.LibYGridMax[index];
-    gear.YGridPoints = lib.LibYGridPoints[index];
+    gear.XGridOrigin = e.XGridOrigin;
+    gear.XGridMax = e.XGridMax;
+    gear.XGridPoints = e.XGridPoints;
+    gear.YGridOrigin = e.YGridOrigin;
+    gear.YGridMax = e.YGridMax;
+    gear.YGridPoints = e.YGridPoints;
 }
 
 bool StoreCurrentGearInLibrary(ProgramState& state, Dialogs& dialogs, Integer index) {
     if (!FitsLibraryEntry(state, dialogs, "The library data have not been changed.")) return false;
     AircraftLibraryRecord& lib = state.AircraftLibrary;
     const CurrentGearRecord& gear = state.CurrentGear;
-    // Every conversion before the first write, so a failing one leaves the slot whole.
-    const Single grossWeight = CSng(gear.GrossWeight);
-    const Single mainGears = CSng(gear.NMainGears);
-    const Single percent = CSng(gear.PcntOnMainGears);
-    const Single pressure = CSng(gear.TirePressure);
+    // The entry is written whole at the end, so a failing conversion leaves the slot as it was.
+    LibraryEntry e = lib.Entry(index);
     // A slot without a grid of its own stays on the default grid.
-    const bool defaultGrid = lib.LibXGridPoints[index] == 0 || lib.LibYGridPoints[index] == 0;
-    const Double xPoints = defaultGrid ? 0 : CInt(gear.XGridPoints);
-    const Double yPoints = defaultGrid ? 0 : CInt(gear.YGridPoints);
-
-    lib.LibACName[index] = gear.AircraftName;
-    lib.LibGrossWeight[index] = grossWeight;
-    lib.LibNMainGears[index] = mainGears;
-    lib.LibPcntOnMainGears(index, 1) = percent;
-    lib.LibTirePressure[index] = pressure;
+    const bool defaultGrid = e.XGridPoints == 0 || e.YGridPoints == 0;
+    e.ACName = gear.AircraftName;
+    e.GrossWeight = CSng(gear.GrossWeight);
+    e.NMainGears = CSng(gear.NMainGears);
+    e.PcntOnMainGears[1] = CSng(gear.PcntOnMainGears);
+    e.TirePressure = CSng(gear.TirePressure);
     if (!state.ComputationModes.ACNMode) {
-        lib.LibPcntOnMainGears(index, 2) = percent;
-        lib.LibContactArea[index] = gear.ContactArea;
-        lib.LibAnnualDepartures[index] = state.EvaluationParameters.AnnualDepartures;
+        e.PcntOnMainGears[2] = e.PcntOnMainGears[1];
+        e.ContactArea = gear.ContactArea;
+        e.AnnualDepartures = state.EvaluationParameters.AnnualDepartures;
     }
-    lib.LibNTires[index] = gear.NTires;
+    e.NTires = gear.NTires;
     for (int n = 1; n <= gear.NTires; ++n) {
-        lib.LibTY(index, n) = gear.WheelX[n];
-        lib.LibTX(index, n) = gear.WheelY[n];
+        e.TY[n] = gear.WheelX[n];
+        e.TX[n] = gear.WheelY[n];
     }
-    lib.LibXGridOrigin[index] = gear.XGridOrigin;
-    lib.LibXGridMax[index] = gear.XGridMax;
-    lib.LibXGridPoints[index] = xPoints;
-    lib.LibYGridOrigin[index] = gear.YGridOrigin;
-    lib.LibYGridMax[index] = gear.YGridMax;
-    lib.LibYGridPoints[index] = yPoints;
+    e.XGridOrigin = gear.XGridOrigin;
+    e.XGridMax = gear.XGridMax;
+    e.XGridPoints = defaultGrid ? 0 : CInt(gear.XGridPoints);
+    e.YGridOrigin = gear.YGridOrigin;
+    e.YGridMax = gear.YGridMax;
+    e.YGridPoints = defaultGrid ? 0 : CInt(gear.YGridPoints);
+    lib.SetEntry(index, e);
     return true;
 }
 
@@ -111,25 +106,7 @@ bool InsertCurrentAircraft(ProgramState& state, Dialogs& dialogs, const std::str
 }
 
 void CopyLibrarySlot(AircraftLibraryRecord& lib, int from, int to) {
-    lib.LibACName[to] = lib.LibACName[from];
-    lib.LibGrossWeight[to] = lib.LibGrossWeight[from];
-    lib.LibNMainGears[to] = lib.LibNMainGears[from];
-    lib.LibPcntOnMainGears(to, 1) = lib.LibPcntOnMainGears(from, 1);
-    lib.LibPcntOnMainGears(to, 2) = lib.LibPcntOnMainGears(from, 2);
-    lib.LibNTires[to] = lib.LibNTires[from];
-    lib.LibContactArea[to] = lib.LibContactArea[from];
-    for (int n = 1; n <= lib.LibNTires[from]; ++n) {
-        lib.LibTX(to, n) = lib.LibTX(from, n);
-        lib.LibTY(to, n) = lib.LibTY(from, n);
-    }
-    lib.LibTirePressure[to] = lib.LibTirePressure[from];
-    lib.LibAnnualDepartures[to] = lib.LibAnnualDepartures[from];
-    lib.LibXGridOrigin[to] = lib.LibXGridOrigin[from];
-    lib.LibXGridMax[to] = lib.LibXGridMax[from];
-    lib.LibXGridPoints[to] = lib.LibXGridPoints[from];
-    lib.LibYGridOrigin[to] = lib.LibYGridOrigin[from];
-    lib.LibYGridMax[to] = lib.LibYGridMax[from];
-    lib.LibYGridPoints[to] = lib.LibYGridPoints[from];
+    lib.SetEntry(to, lib.Entry(from));
 }
 
 }  // namespace torvel

@@ -1,6 +1,5 @@
 #include "library/external_file.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -14,22 +13,6 @@ namespace torvel {
 namespace {
 
 enum class Layout { Format2, Format1, Other };
-
-struct ParsedAircraft {
-    std::string name;
-    Single grossWeight = 0;
-    Single nMainGears = 0;
-    Single pcnt1 = 0;
-    Single pcnt2 = 0;
-    Integer nTires = 0;
-    std::array<Single, kMaxLibraryTires + 1> tx{};
-    std::array<Single, kMaxLibraryTires + 1> ty{};
-    Single tirePressure = 0;
-    Double contactArea = 0;
-    Double xOrigin = 0, xMax = 0, xPoints = 0;
-    Double yOrigin = 0, yMax = 0, yPoints = 0;
-    Double departures = 1200;
-};
 
 std::string TrimBlanks(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -51,10 +34,17 @@ Single ReadSingle(ExternalFieldReader& reader) {
 
 // The contact-area rule divides by the main gears and the tire pressure. A value the file
 // writes as 0 ("0" and "0.000") counts as 0 already, or the rewritten file could not be read.
-void CheckDivisors(const ParsedAircraft& a) {
-    if (std::fabs(a.nMainGears) < 0.5f || std::fabs(a.tirePressure) < 0.0005f) {
+void CheckDivisors(const LibraryEntry& a) {
+    if (std::fabs(a.NMainGears) < 0.5f || std::fabs(a.TirePressure) < 0.0005f) {
         RaiseError(kErrDivisionByZero);
     }
+}
+
+// The wheel editors keep a wheel within 1000 in of the gear's origin; so does the file.
+Single ReadTireCoordinate(ExternalFieldReader& reader) {
+    const Single x = ReadSingle(reader);
+    if (std::fabs(x) > kMaxTireCoordinate) RaiseError(kErrInvalidArgument);
+    return x;
 }
 
 Integer ReadTireCount(ExternalFieldReader& reader) {
@@ -64,68 +54,42 @@ Integer ReadTireCount(ExternalFieldReader& reader) {
     return count;
 }
 
-ParsedAircraft ReadAircraft(ExternalFieldReader& reader, Layout layout, std::string& unitsLabel) {
-    ParsedAircraft a;
+LibraryEntry ReadAircraft(ExternalFieldReader& reader, Layout layout, std::string& unitsLabel) {
+    LibraryEntry a;
     if (layout == Layout::Format1) unitsLabel = reader.ReadLine();
-    a.name = reader.ReadLine();
-    a.grossWeight = ReadSingle(reader);
-    a.nMainGears = ReadSingle(reader);
-    a.pcnt1 = ReadSingle(reader);
-    a.pcnt2 = layout == Layout::Format2 ? ReadSingle(reader) : a.pcnt1;
-    a.nTires = ReadTireCount(reader);
-    for (int n = 1; n <= a.nTires; ++n) {
-        const Single first = ReadSingle(reader);
-        const Single second = ReadSingle(reader);
-        const std::size_t i = static_cast<std::size_t>(n);
-        a.tx[i] = layout == Layout::Format1 ? second : first;
-        a.ty[i] = layout == Layout::Format1 ? first : second;
+    a.ACName = reader.ReadLine();
+    a.GrossWeight = ReadSingle(reader);
+    a.NMainGears = ReadSingle(reader);
+    a.PcntOnMainGears[1] = ReadSingle(reader);
+    a.PcntOnMainGears[2] = layout == Layout::Format2 ? ReadSingle(reader) : a.PcntOnMainGears[1];
+    a.NTires = ReadTireCount(reader);
+    for (int n = 1; n <= a.NTires; ++n) {
+        const Single first = ReadTireCoordinate(reader);
+        const Single second = ReadTireCoordinate(reader);
+        a.TX[n] = layout == Layout::Format1 ? second : first;
+        a.TY[n] = layout == Layout::Format1 ? first : second;
     }
-    a.tirePressure = ReadSingle(reader);
-    a.contactArea = reader.ReadNumber();
-    a.xOrigin = reader.ReadNumber();
-    a.xMax = reader.ReadNumber();
-    a.xPoints = reader.ReadNumber();
-    a.yOrigin = reader.ReadNumber();
-    a.yMax = reader.ReadNumber();
-    a.yPoints = reader.ReadNumber();
-    if (layout == Layout::Format2) a.departures = reader.ReadNumber();
+    a.TirePressure = ReadSingle(reader);
+    a.ContactArea = reader.ReadNumber();
+    a.XGridOrigin = reader.ReadNumber();
+    a.XGridMax = reader.ReadNumber();
+    a.XGridPoints = reader.ReadNumber();
+    a.YGridOrigin = reader.ReadNumber();
+    a.YGridMax = reader.ReadNumber();
+    a.YGridPoints = reader.ReadNumber();
+    a.AnnualDepartures = layout == Layout::Format2 ? reader.ReadNumber() : 1200;
 
     // An area below a tenth of what load and pressure give is replaced by that area; the
     // divisions fail on a zero count or pressure.
     CheckDivisors(a);
-    Double area = static_cast<Double>(a.grossWeight) * static_cast<Double>(a.pcnt1);
-    area = Div(Div(Div(Div(area, 100.0), a.nMainGears), a.nTires), a.tirePressure);
-    if (0.1 * area > a.contactArea) a.contactArea = area;
+    Double area = static_cast<Double>(a.GrossWeight) * static_cast<Double>(a.PcntOnMainGears[1]);
+    area = Div(Div(Div(Div(area, 100.0), a.NMainGears), a.NTires), a.TirePressure);
+    if (0.1 * area > a.ContactArea) a.ContactArea = area;
     return a;
 }
 
-void StoreAircraft(AircraftLibraryRecord& lib, int slot, const ParsedAircraft& a) {
-    lib.LibACName[slot] = a.name;
-    lib.LibGrossWeight[slot] = a.grossWeight;
-    lib.LibNMainGears[slot] = a.nMainGears;
-    lib.LibPcntOnMainGears(slot, 1) = a.pcnt1;
-    lib.LibPcntOnMainGears(slot, 2) = a.pcnt2;
-    lib.LibNTires[slot] = a.nTires;
-    for (int n = 1; n <= a.nTires; ++n) {
-        lib.LibTX(slot, n) = a.tx[static_cast<std::size_t>(n)];
-        lib.LibTY(slot, n) = a.ty[static_cast<std::size_t>(n)];
-    }
-    lib.LibTirePressure[slot] = a.tirePressure;
-    lib.LibContactArea[slot] = a.contactArea;
-    lib.LibXGridOrigin[slot] = a.xOrigin;
-    lib.LibXGridMax[slot] = a.xMax;
-    lib.LibXGridPoints[slot] = a.xPoints;
-    lib.LibYGridOrigin[slot] = a.yOrigin;
-    lib.LibYGridMax[slot] = a.yMax;
-    lib.LibYGridPoints[slot] = a.yPoints;
-    lib.LibAnnualDepartures[slot] = a.departures;
-    lib.LibAlpha[slot] = 0;
-}
-
 std::string FileTextFor(const std::string& path, const std::string& content) {
-    std::string text = "File Name = " + path + kCrLf;
-    for (const std::string& line : SplitLines(content)) text += line + kCrLf;
-    return text;
+    return "File Name = " + path + kCrLf + WithCrLfLineEnds(content);
 }
 
 // ReportFileError and, for a code without a message of its own, the reader's box. True when
@@ -173,6 +137,23 @@ void ShowTooManySections(ProgramState& state, Dialogs& dialogs) {
                             "Too Many Sections", MsgButtons::OK, MsgIcon::None, 1});
 }
 
+void ShowUnreadableFile(ProgramState& state, Dialogs& dialogs, const std::string& text) {
+    state.MsgAnswer =
+        dialogs.MessageBox({text, kExternalFileTitle, MsgButtons::OK, MsgIcon::Exclamation, 1});
+}
+
+void ShowEmptyFile(ProgramState& state, Dialogs& dialogs, const std::string& path) {
+    ShowUnreadableFile(state, dialogs,
+                       "File " + path + " is empty or does not exist." + kCrLf + kCrLf +
+                           "No action will be taken now.");
+}
+
+void ShowNoMarker(ProgramState& state, Dialogs& dialogs, const std::string& path) {
+    ShowUnreadableFile(state, dialogs,
+                       "The Start Data marker does not exist in " + path + "." + kCrLf + kCrLf +
+                           "Aircraft data cannot be read.");
+}
+
 // The aircraft after the information lines, appended after slot n.
 ExternalReadOutcome ReadAircraftList(ProgramState& state, Dialogs& dialogs,
                                      ExternalFieldReader& reader, Layout layout,
@@ -184,8 +165,9 @@ ExternalReadOutcome ReadAircraftList(ProgramState& state, Dialogs& dialogs,
         }
         const std::size_t start = reader.Position();
         try {
-            const ParsedAircraft a = ReadAircraft(reader, layout, state.LibraryFiles.UnitsLabel);
-            StoreAircraft(state.AircraftLibrary, n + 1, a);
+            const LibraryEntry a = ReadAircraft(reader, layout, state.LibraryFiles.UnitsLabel);
+            state.AircraftLibrary.SetEntry(n + 1, a);
+            state.AircraftLibrary.LibAlpha[n + 1] = 0;
             ++n;
         } catch (const RuntimeError& e) {
             // The file ends inside an aircraft: keep the complete ones, say nothing.
@@ -199,18 +181,34 @@ ExternalReadOutcome ReadAircraftList(ProgramState& state, Dialogs& dialogs,
     return ExternalReadOutcome::Complete;
 }
 
-}  // namespace
-
-ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n) {
-    LibraryFilesState& files = state.LibraryFiles;
-    const std::string path = ExternalLibraryFilePath(files);
+ExternalReadOutcome ReadFile(ProgramState& state, Dialogs& dialogs, const std::string& path,
+                             Integer& n) {
     if (!FileExists(path)) {
         ShowMissingFile(state, dialogs);
         return ExternalReadOutcome::Missing;
     }
     std::string content;
     if (!ReadWholeFile(state, dialogs, path, content)) return ExternalReadOutcome::Failed;
-    if (content.empty()) return ExternalReadOutcome::Empty;
+    const ExternalReadOutcome outcome =
+        ReadExternalLibraryText(state, dialogs, path, std::move(content), n);
+    if (outcome == ExternalReadOutcome::Complete && !state.LibraryFiles.AircraftWindowOpen) {
+        WriteExternalLibraryFile(state, dialogs);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+ExternalReadOutcome ReadExternalLibraryText(ProgramState& state, Dialogs& dialogs,
+                                            const std::string& path, std::string content,
+                                            Integer& n) {
+    LibraryFilesState& files = state.LibraryFiles;
+    // A byte-order mark that an editor put in front of the UTF-8 text is no part of the data.
+    if (content.rfind(kUtf8ByteOrderMark, 0) == 0) content.erase(0, 3);
+    if (content.empty()) {
+        ShowEmptyFile(state, dialogs, path);
+        return ExternalReadOutcome::Empty;
+    }
     files.ExternalFileText = FileTextFor(path, content);
 
     ExternalFieldReader reader(content);
@@ -221,7 +219,10 @@ ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialog
     std::string info;
     if (layout != Layout::Format1) {
         for (;;) {
-            if (reader.AtEnd()) return ExternalReadOutcome::NoMarker;
+            if (reader.AtEnd()) {
+                ShowNoMarker(state, dialogs, path);
+                return ExternalReadOutcome::NoMarker;
+            }
             const std::string line = reader.ReadLine();
             if (line == kStartDataMarker) break;
             info += line + kCrLf;
@@ -233,11 +234,19 @@ ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialog
     if (outcome != ExternalReadOutcome::Complete && outcome != ExternalReadOutcome::TooMany) {
         return outcome;
     }
+    // After a stop at 512 the file still holds aircraft that are not in the library: the
+    // caller does not rewrite it.
     state.AircraftLibrary.LibraryCount = n;
-    // After a stop at 512 the file still holds aircraft that are not in the library: keep it.
-    if (outcome == ExternalReadOutcome::Complete && !files.AircraftWindowOpen) {
-        WriteExternalLibraryFile(state, dialogs);
-    }
+    return outcome;
+}
+
+ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n) {
+    const std::string path = ExternalLibraryFilePath(state.LibraryFiles);
+    const ExternalReadOutcome outcome = ReadFile(state, dialogs, path, n);
+    // A file read only in part holds aircraft the library lacks: the next write keeps a copy.
+    const bool partly =
+        outcome == ExternalReadOutcome::Failed || outcome == ExternalReadOutcome::TooMany;
+    state.LibraryFiles.PartlyReadFile = partly ? path : std::string();
     return outcome;
 }
 

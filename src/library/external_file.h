@@ -15,6 +15,9 @@ inline constexpr const char* kFormat2Name = "TORVELFormat2";
 inline constexpr const char* kFormat1Name = "Format1";
 inline constexpr const char* kStartDataMarker = "Start Data";
 inline constexpr int kStandardHeaderLines = 29;
+inline constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr const char* kExternalFileTitle = "External Aircraft Library File";
+inline constexpr Single kMaxTireCoordinate = 1000;  // [in] either way from the origin
 
 // How a read ended.
 enum class ExternalReadOutcome {
@@ -35,12 +38,26 @@ std::string ExternalLibraryFilePath(const std::string& folder, const std::string
 
 // Appends the file's aircraft after slot n; n ends at the last aircraft read completely. At
 // the end of the file LibraryCount := n, and with the list editor closed the file is rewritten
-// in the current format. Callers that fill the library pass LibraryCount itself.
+// in the current format. Callers that fill the library pass LibraryCount itself. An empty
+// file and a file without the marker line are reported. After a read that stopped early (a
+// read error, the 512 limit) the next write of that file first keeps a copy of it.
 ExternalReadOutcome ReadExternalLibraryFile(ProgramState& state, Dialogs& dialogs, Integer& n);
 
+// The reading steps on a file's content, read from path: everything ReadExternalLibraryFile
+// does but the file's own reading and rewriting.
+ExternalReadOutcome ReadExternalLibraryText(ProgramState& state, Dialogs& dialogs,
+                                            const std::string& path, std::string content,
+                                            Integer& n);
+
 // Writes the External Library group (the list editor's block while it is open) in
-// "TORVELFormat2", replacing the file safely. Returns false after a reported failure.
+// "TORVELFormat2", replacing the file safely. Over a file that was read only in part it
+// first keeps the file's old content in KeptCopyPath and says so. Returns false after a
+// reported failure.
 bool WriteExternalLibraryFile(ProgramState& state, Dialogs& dialogs);
+
+// The first free name for the old content of a partly read file: "Lib (partly read).Ext",
+// then "Lib (partly read 2).Ext" and so on; a copy that holds content already is reused.
+std::string KeptCopyPath(const std::string& path, const std::string& content);
 
 // The text WriteExternalLibraryFile writes.
 std::string ExternalLibraryFileContent(const ProgramState& state);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "engine/text_format.h"
 #include "library/external_file.h"
@@ -62,23 +63,22 @@ void AddNumberLine(std::string& out, std::string line) {
     out += line + kCrLf;
 }
 
-void AddAircraft(std::string& out, const AircraftLibraryRecord& lib, int i) {
-    out += lib.LibACName[i] + kCrLf;
-    AddNumberLine(out, Field(lib.LibGrossWeight[i], "0"));
-    AddNumberLine(out, Field(lib.LibNMainGears[i], "0"));
-    AddNumberLine(out, Field(lib.LibPcntOnMainGears(i, 1), "0.000") +
-                           Field(lib.LibPcntOnMainGears(i, 2), "0.000"));
-    AddNumberLine(out, Field(lib.LibNTires[i], "0"));
-    for (int n = 1; n <= lib.LibNTires[i]; ++n) {
-        AddNumberLine(out, Field(lib.LibTX(i, n), "0.000") + Field(lib.LibTY(i, n), "0.000"));
+void AddAircraft(std::string& out, const LibraryEntry& e) {
+    out += e.ACName + kCrLf;
+    AddNumberLine(out, Field(e.GrossWeight, "0"));
+    AddNumberLine(out, Field(e.NMainGears, "0"));
+    AddNumberLine(out, Field(e.PcntOnMainGears[1], "0.000") + Field(e.PcntOnMainGears[2], "0.000"));
+    AddNumberLine(out, Field(e.NTires, "0"));
+    for (int n = 1; n <= e.NTires; ++n) {
+        AddNumberLine(out, Field(e.TX[n], "0.000") + Field(e.TY[n], "0.000"));
     }
-    AddNumberLine(out, Field(lib.LibTirePressure[i], "0.000"));
-    AddNumberLine(out, Field(lib.LibContactArea[i], "0.000"));
-    AddNumberLine(out, Field(lib.LibXGridOrigin[i], "0.000") + Field(lib.LibXGridMax[i], "0.000") +
-                           Field(lib.LibXGridPoints[i], "0"));
-    AddNumberLine(out, Field(lib.LibYGridOrigin[i], "0.000") + Field(lib.LibYGridMax[i], "0.000") +
-                           Field(lib.LibYGridPoints[i], "0"));
-    AddNumberLine(out, Field(lib.LibAnnualDepartures[i], "0.000"));
+    AddNumberLine(out, Field(e.TirePressure, "0.000"));
+    AddNumberLine(out, Field(e.ContactArea, "0.000"));
+    AddNumberLine(out, Field(e.XGridOrigin, "0.000") + Field(e.XGridMax, "0.000") +
+                           Field(e.XGridPoints, "0"));
+    AddNumberLine(out, Field(e.YGridOrigin, "0.000") + Field(e.YGridMax, "0.000") +
+                           Field(e.YGridPoints, "0"));
+    AddNumberLine(out, Field(e.AnnualDepartures, "0.000"));
 }
 
 // A failed write: ReportFileError, and the writer's own box for a code without a message.
@@ -118,21 +118,69 @@ std::string ExternalLibraryFileContent(const ProgramState& state) {
     // Slot 0 holds no aircraft, and no slot lies past 512.
     first = std::max(first, 1);
     last = std::min(last, kMaxAircraft);
-    for (int i = first; i <= last; ++i) AddAircraft(out, lib, i);
+    for (int i = first; i <= last; ++i) AddAircraft(out, lib.Entry(i));
     return out;
 }
 
-bool WriteExternalLibraryFile(ProgramState& state, Dialogs& dialogs) {
-    const std::string path = ExternalLibraryFilePath(state.LibraryFiles);
-    const std::string content = ExternalLibraryFileContent(state);
+std::string KeptCopyPath(const std::string& path, const std::string& content) {
+    const bool hasExtension = path.size() >= 4 && path[path.size() - 4] == '.' &&
+                              path.find('/', path.size() - 4) == std::string::npos;
+    const std::string stem = hasExtension ? path.substr(0, path.size() - 4) : path;
+    const std::string extension = hasExtension ? path.substr(path.size() - 4) : ".Ext";
+    for (int k = 1;; ++k) {
+        const std::string candidate = stem + " (partly read" +
+                                      (k == 1 ? std::string() : " " + std::to_string(k)) + ")" +
+                                      extension;
+        if (!FileExists(candidate)) return candidate;
+        try {
+            if (ReadTextFile(candidate) == content) return candidate;
+        } catch (const RuntimeError&) {
+            // Unreadable: not ours to write over.
+        }
+    }
+}
+
+namespace {
+
+// Runs one file step, reporting its failure; false when the user gave up.
+bool WithRetry(ProgramState& state, Dialogs& dialogs, const std::string& path,
+               const std::function<void()>& step) {
     for (;;) {
         try {
-            WriteTextFile(path, content);
-            break;
+            step();
+            return true;
         } catch (const RuntimeError& e) {
             if (!ReportWriteError(state, dialogs, e.Number(), path)) return false;
         }
     }
+}
+
+// The old content of a file that was read only in part, kept beside it before the file is
+// written over: the aircraft the library does not hold are not lost.
+bool KeepPartlyReadFile(ProgramState& state, Dialogs& dialogs, const std::string& path) {
+    std::string old;
+    if (!WithRetry(state, dialogs, path, [&] { old = ReadTextFile(path); })) return false;
+    const std::string copy = KeptCopyPath(path, old);
+    if (!WithRetry(state, dialogs, copy, [&] { WriteTextFile(copy, old); })) return false;
+    state.LibraryFiles.PartlyReadFile.clear();
+    state.MsgAnswer = dialogs.MessageBox(
+        {"Not every aircraft of " + path + kCrLf + "could be read, so the library does not " +
+             "hold them all." + kCrLf + kCrLf + "Before the file is written over, its old " +
+             "content has been kept in" + kCrLf + copy + ".",
+         kExternalFileTitle, MsgButtons::OK, MsgIcon::Information, 1});
+    return true;
+}
+
+}  // namespace
+
+bool WriteExternalLibraryFile(ProgramState& state, Dialogs& dialogs) {
+    const std::string path = ExternalLibraryFilePath(state.LibraryFiles);
+    if (!state.LibraryFiles.PartlyReadFile.empty() && state.LibraryFiles.PartlyReadFile == path &&
+        FileExists(path) && !KeepPartlyReadFile(state, dialogs, path)) {
+        return false;
+    }
+    const std::string content = ExternalLibraryFileContent(state);
+    if (!WithRetry(state, dialogs, path, [&] { WriteTextFile(path, content); })) return false;
     if (!state.LibraryFiles.AircraftWindowOpen) {
         state.LibraryFiles.ExternalFileText = "File Name = " + path + kCrLf + content;
     }

@@ -14,6 +14,29 @@ inline constexpr int kMaxAircraft = 512;
 inline constexpr int kMaxGroups = 10;
 inline constexpr int kMaxLibraryTires = 24;
 
+// One slot's evaluation data, read and written as a whole: what the external library file
+// holds for an aircraft, what the current gear is loaded from and stored into, and what moves
+// when the external group's slots shift. Tires 1 to NTires are the slot's; LibAlpha and the
+// built-in base data are not part of it.
+struct LibraryEntry {
+    std::string ACName;
+    Single GrossWeight = 0;                  // [lb]
+    Single NMainGears = 0;                   // [count]
+    Array1<Single, 1, 2> PcntOnMainGears;    // [percent] 1 evaluated, 2 design
+    Integer NTires = 0;                      // 1 to 24
+    Array1<Single, 0, kMaxLibraryTires> TX;  // transverse [in]
+    Array1<Single, 0, kMaxLibraryTires> TY;  // longitudinal [in]
+    Single TirePressure = 0;                 // [psi]
+    Double ContactArea = 0;                  // [in^2]
+    Double XGridOrigin = 0;                  // [in]
+    Double XGridMax = 0;                     // [in]
+    Double XGridPoints = 0;                  // 0 = no stored grid
+    Double YGridOrigin = 0;                  // [in]
+    Double YGridMax = 0;                     // [in]
+    Double YGridPoints = 0;
+    Double AnnualDepartures = 0;
+};
+
 struct AircraftLibraryRecord {
     // Counts and groups.
     Integer GroupCount = 0;
@@ -51,6 +74,11 @@ struct AircraftLibraryRecord {
     Array1<Single, 0, kMaxAircraft> LibB;            // tandem spacing [in]
     Array1<Single, 0, kMaxAircraft> LibTandemFront;  // six-wheel: middle to front axle [in]
     Array1<Single, 0, kMaxAircraft> LibTandemRear;   // six-wheel: middle to rear axle [in]
+
+    // The entry of a slot, and a whole entry written into a slot (its tires 1 to NTires; the
+    // slot's other tire places keep what they held).
+    LibraryEntry Entry(int slot) const;
+    void SetEntry(int slot, const LibraryEntry& entry);
 
     // Last slot of group g (before its first slot when the group is empty).
     int GroupEnd(int g) const {

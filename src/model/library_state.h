@@ -18,6 +18,7 @@ struct LibraryFilesState {
     std::string ExternalFileInfoText;      // its information lines, each ended by CR LF
     std::string ExternalFileText;          // "File Name = " path, then the file's lines
     std::string UnitsLabel;                // units line for the flexible report
+    std::string PartlyReadFile;            // path of a file the last read did not finish
 
     // The list editor: while it is open the file reader and writer work on the library
     // slots ACWStart .. ACWStart + ACWCount - 1.

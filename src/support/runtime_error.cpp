@@ -18,6 +18,8 @@ std::string ErrorDescription(int number) {
             return "Bad file name or number";
         case kErrFileNotFound:
             return "File not found";
+        case kErrDeviceIO:
+            return "Device I/O error";
         case kErrInputPastEnd:
             return "Input past end of file";
         case kErrPathFileAccess:

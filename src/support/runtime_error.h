@@ -16,6 +16,7 @@ enum ErrorNumber : int {
     kErrTypeMismatch = 13,    // "Type mismatch"
     kErrBadFileName = 52,     // "Bad file name or number"
     kErrFileNotFound = 53,    // "File not found"
+    kErrDeviceIO = 57,        // "Device I/O error": the disk is full
     kErrInputPastEnd = 62,    // "Input past end of file"
     kErrPathFileAccess = 75,  // "Path/File access error"
     kErrPathNotFound = 76,    // "Path not found"

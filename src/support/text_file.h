@@ -14,6 +14,9 @@ inline constexpr const char* kCrLf = "\r\n";
 // with a line end has no empty line after it.
 std::vector<std::string> SplitLines(const std::string& text);
 
+// The lines of SplitLines, each ended by CR LF.
+std::string WithCrLfLineEnds(const std::string& text);
+
 // The whole file; raises 53 "File not found" when it does not exist and 75 when it cannot be
 // read.
 std::string ReadTextFile(const std::string& path);
@@ -22,8 +25,13 @@ std::string ReadTextFile(const std::string& path);
 std::vector<std::string> ReadTextLines(const std::string& path);
 
 // Replaces the file with exactly these bytes; raises 76 "Path not found" when the folder does
-// not exist and 75 "Path/File access error" when the file cannot be written.
+// not exist, 57 when the disk is full and 75 "Path/File access error" when the file cannot be
+// written (a write-protected file included). A link is written through to the file it names;
+// the file keeps its permissions; a file that already holds these bytes is left alone.
 void WriteTextFile(const std::string& path, const std::string& content);
+
+// The classic file error code of a failed system call's errno.
+int FileErrorCode(int errnoValue);
 
 // Replaces the file with the lines, each ended by CR LF.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "ui/gear_plot.h"
+#include "ui/unexpected_error.h"
 
 namespace torvel {
 
@@ -135,6 +136,11 @@ void frmGear::SetUpControls() {
 }
 
 void frmGear::ConnectHandlers() {
+    // A run-time error that ends a handler of this window or of the windows it owns.
+    window.OnUnhandledError([this](const RuntimeError& error) {
+        dialogs_.MessageBox({UnexpectedErrorText(kHandlerErrorHead, error), kUnexpectedErrorTitle,
+                             MsgButtons::OK, MsgIcon::None, 1});
+    });
     window.OnResize([this] { Form_Resize(); });
     window.OnKeyPress([this](int& key) { Form_KeyPress(key); });
     window.OnUnload([this] { Form_Unload(); });

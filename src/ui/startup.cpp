@@ -6,6 +6,7 @@
 #include "library/aircraft_library.h"
 #include "library/external_file.h"
 #include "support/text_file.h"
+#include "ui/controls/handler.h"
 #include "ui/controls/twips.h"
 #include "ui/detail_window.h"
 #include "ui/main_window.h"
@@ -114,7 +115,9 @@ void StackRightHandColumn(frmGear& gear) {
 void Main(ProgramState& state, frmGear& gear, DetailWindow& detail, const StartupPlace& place) {
     state.ComputationModes.ACNMode = true;
     state.ComputationModes.TirePressureInput = true;
-    gear.chkUnitsConversion_Click();
+    // The handlers run here as they do from their controls: an error that ends one is shown
+    // and start-up goes on.
+    RunHandler(gear.window.Widget(), [&] { gear.chkUnitsConversion_Click(); });
     SetFolders(state, place.programFolder);
     InitCBRCurveTables(state);
     BuildAircraftLibrary(state, gear.DialogsUsed());
@@ -130,7 +133,7 @@ void Main(ProgramState& state, frmGear& gear, DetailWindow& detail, const Startu
     // Showing the window raises its first resize event, which lays it out and draws the gear.
     state.Ui.MainWindowReady = true;
     gear.window.Show();
-    gear.optCalcMode_Click(1);
+    RunHandler(gear.window.Widget(), [&] { gear.optCalcMode_Click(1); });
     gear.lstACGroup.SetListIndex(gear.lstACGroup.ListCount() - 1);
 }
 

@@ -305,6 +305,7 @@ class FlexibleFailureTest : public FlexibleEngineTest,
 TEST_P(FlexibleFailureTest, EndsInTheErrorBox) {
     SetSentinels();
     GetParam().setUp(*state);
+    dialogs.ExpectMessages(1);
     Run();
     ExpectErrorBox(GetParam().number, GetParam().description);
     EXPECT_EQ(host.outputGridFills, 0);
@@ -341,6 +342,7 @@ public:
 TEST_F(FlexibleEngineTest, ErrorAfterTheFirstRowKeepsIt) {
     SetSentinels();
     FailingGridHost failing;
+    dialogs.ExpectMessages(1);
     ACNFlexComp(*state, failing, dialogs);
     ExpectErrorBox(" 6", "Overflow");
     EXPECT_NEAR(Results().FlexibleThicknessResult[1] / ClosedFormThickness(0.995, 2.813), 1, 2e-3);

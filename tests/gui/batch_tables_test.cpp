@@ -341,6 +341,7 @@ TEST_F(TableTest, FilesThatCannotBeWrittenAreReportedAndTheTableIsKept) {
     const std::string missing = scratch.Folder() + "no such folder/";
     state->LibraryFiles.ExternalAircraftFolder = missing;
     gear->chkBatch.SetValue(1);
+    dialogs.ExpectMessages(1);
     gear->cmdFlexibleCompute.Press();
 
     const auto boxes = dialogs.Messages();
@@ -528,6 +529,7 @@ TEST_F(TableTest, MissingSubgradeValueIsAskedForAndNothingRuns) {
     state->PavementResults.ThicknessText = "earlier";
     for (const auto& c : cases) {
         dialogs.shown.clear();
+        dialogs.ExpectMessages(1);
         c.tabulate(*gear, *state, dialogs);
         const auto boxes = dialogs.Messages();
         ASSERT_EQ(boxes.size(), 1u);

@@ -166,6 +166,7 @@ TEST_P(DriverTest, EngineErrorIsShownAndTheRunEndsAsUsual) {
     Subgrade() = c.userSubgrade;
     state->CurrentGear.NMainGears = 0;  // the load of one gear divides by it
 
+    dialogs.ExpectMessages(1);
     Run();
 
     const std::vector<ScriptedDialogs::Shown> boxes = dialogs.Messages();

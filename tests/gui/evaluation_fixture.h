@@ -49,7 +49,10 @@ protected:
     EvaluationWindowTest() {
         CreateWindows();
         YieldAtEveryLook();
+        // The scratch folder holds no library file: start-up says so once.
+        dialogs.ExpectMessages(1);
         Start();
+        EXPECT_EQ(dialogs.Messages().at(0).title, "No External Aircraft Library File");
         dialogs.shown.clear();
     }
 

@@ -214,10 +214,9 @@ TEST_F(BrowsingTest, OnlyTheComparedValuesRaiseThePrompt) {
         gear->lstLibFile.SetListIndex(0);
         dialogs.shown.clear();
         c.change(*state);
-        dialogs.AnswerMessage(kMsgNo);
+        if (c.prompt) dialogs.AnswerMessage(kMsgNo);
         gear->lstLibFile.SetListIndex(1);
         EXPECT_EQ(Messages().size(), c.prompt ? 1u : 0u);
-        dialogs.messageAnswers.clear();
         // Back to the library values for the next case.
         state->EvaluationParameters.RigidCutoff = 3;
         state->EvaluationParameters.ConcreteFlexStrength = 650;
@@ -304,8 +303,10 @@ class CloseQuestionTest : public BrowsingTest, public ::testing::WithParamInterf
 
 TEST_P(CloseQuestionTest, ClosingAsksOnlyForAChangedGear) {
     const CloseCase& c = GetParam();
-    if (c.edited) state->CurrentGear.GrossWeight = 66000;
-    dialogs.AnswerMessage(c.answer);
+    if (c.edited) {
+        state->CurrentGear.GrossWeight = 66000;
+        dialogs.AnswerMessage(c.answer);
+    }
     EXPECT_EQ(gear->window.Unload(), c.closed);
     const auto messages = Messages();
     if (c.edited) {
@@ -355,6 +356,7 @@ protected:
 TEST_F(TooManyWheelsTest, AYesToTheSavePromptKeepsTheEditsAsCancelDoes) {
     AddWheels();
     dialogs.AnswerMessage(kMsgYes);
+    dialogs.ExpectMessages(1);  // the gear does not fit
     gear->lstLibFile.SetListIndex(1);
     EXPECT_TRUE(ToldTooManyWheels());
     EXPECT_EQ(gear->lstLibFile.ListIndex(), 0);
@@ -366,6 +368,7 @@ TEST_F(TooManyWheelsTest, AYesToTheSavePromptKeepsTheEditsAsCancelDoes) {
 TEST_F(TooManyWheelsTest, AYesToTheCloseQuestionKeepsTheWindowOpen) {
     AddWheels();
     dialogs.AnswerMessage(kMsgYes);
+    dialogs.ExpectMessages(1);  // the gear does not fit
     EXPECT_FALSE(gear->window.Unload());
     EXPECT_TRUE(ToldTooManyWheels());
     EXPECT_TRUE(gear->window.Visible());
@@ -383,6 +386,7 @@ TEST(FileFailureTest, AFailureIsShownWithItsDescriptionAndWhatWasDone) {
                  {kWritingTail, "Overflow occurred writing the external airplane file."}};
     for (const auto& c : cases) {
         ScriptedDialogs dialogs;
+        dialogs.ExpectMessages(1);
         bool ran = false;
         RunReportingFileFailures(dialogs, c.tail, [&ran] {
             ran = true;

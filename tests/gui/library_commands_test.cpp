@@ -75,6 +75,7 @@ TEST_F(CommandsTest, LoadReplacesTheExternalGroupAndShowsItsFirstAircraft) {
     EXPECT_EQ(state->PavementResults.ThicknessText, "");
 
     // The next dialog opens on the new folder.
+    dialogs.AnswerFile(std::nullopt);
     gear->cmdLoadACfromLibrary.Press();
     EXPECT_EQ(dialogs.shown.back().file.initialFolder, folder + "other/");
 }
@@ -101,6 +102,7 @@ TEST_F(CommandsTest, LoadEndsOnACancelledPromptOrDialog) {
 
     // Cancel in the dialog (No to the prompt first): nothing changes.
     dialogs.AnswerMessage(kMsgNo);
+    dialogs.AnswerFile(std::nullopt);
     gear->cmdLoadACfromLibrary.Press();
     EXPECT_EQ(dialogs.shown.back().kind, testing::ScriptedDialogs::Shown::Open);
     EXPECT_EQ(state->LibraryFiles.ExternalAircraftFileName, "TORVELaircraft");
@@ -196,13 +198,15 @@ TEST_F(CommandsTest, AddFromABuiltInGroupSwitchesToTheExternalGroup) {
 }
 
 TEST_F(CommandsTest, AddIsCancelledOrRefusedWithoutChanges) {
-    gear->cmdAddACtoLibrary.Press();  // the input box cancelled
+    dialogs.AnswerInput("");  // the input box cancelled
+    gear->cmdAddACtoLibrary.Press();
     EXPECT_EQ(state->AircraftLibrary.LibraryCount, 209);
 
     // A full library.
     state->AircraftLibrary.LibraryCount = 512;
     const std::string before = FileText(LibraryFile());
     dialogs.AnswerInput("One Too Many");
+    dialogs.ExpectMessages(1);
     gear->cmdAddACtoLibrary.Press();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "Adding an Aircraft");
@@ -213,6 +217,7 @@ TEST_F(CommandsTest, AddIsCancelledOrRefusedWithoutChanges) {
 
 TEST_F(CommandsTest, RemoveIsRefusedForABuiltInAircraft) {
     SelectGroup("Generic");
+    dialogs.ExpectMessages(1);
     gear->cmdRemoveACfromLibrary.Press();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "Removing an Aircraft");
@@ -264,12 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramTest, RemovingTheOnlyAircraftEmptiesTheGroupAndThenNothingIsRemoved) {
     WriteFile("TORVELaircraft.Ext", LibraryFileText({TestAircraft{"Lonely"}}));
     Start();
-    gear->cmdRemoveACfromLibrary.Press();  // answered Yes
+    dialogs.AnswerMessage(kMsgYes);
+    gear->cmdRemoveACfromLibrary.Press();
     EXPECT_EQ(gear->lstLibFile.ListCount(), 0);
     EXPECT_EQ(state->AircraftLibrary.LibraryCount, 206);
     EXPECT_TRUE(NamesInFile(folder + "TORVELaircraft.Ext").empty());
 
     dialogs.shown.clear();
+    dialogs.ExpectMessages(1);
     gear->cmdRemoveACfromLibrary.Press();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].title, "Removing an Aircraft");

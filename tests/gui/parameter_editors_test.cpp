@@ -34,6 +34,7 @@ TEST(InputNumberTest, NumbersAreTakenAndAnythingElseIsRefusedOnce) {
     for (const Case& c : cases) {
         ScriptedDialogs dialogs;
         dialogs.AnswerInput(c.answer);
+        if (c.message) dialogs.ExpectMessages(1);
         Double value = 7;
         EXPECT_EQ(InputNumber(dialogs, "Prompt", "Title", value), c.accepted) << c.answer;
         EXPECT_EQ(value, c.value) << c.answer;
@@ -60,10 +61,12 @@ protected:
         state->EvaluationParameters.RigidCoverages = 54321;
     }
     void UseMetric(bool metric) { gear->chkUnitsConversion.SetValue(metric ? 1 : 0); }
-    // Runs the editor with one typed answer; the accepted flag.
-    bool Edit(Editor editor, const std::string& answer) {
+    // Runs the editor with one typed answer and the given number of OK boxes expected; the
+    // accepted flag.
+    bool Edit(Editor editor, const std::string& answer, int boxes = 0) {
         dialogs.shown.clear();
         dialogs.AnswerInput(answer);
+        dialogs.ExpectMessages(boxes);
         bool accepted = true;
         editor(*gear, accepted);
         return accepted;
@@ -305,7 +308,7 @@ class EditorValueTest : public EditorTest, public ::testing::WithParamInterface<
 TEST_P(EditorValueTest, StoresAValueInRangeAndRefusesOneOutside) {
     const ValueCase& c = GetParam();
     UseMetric(c.metric);
-    EXPECT_EQ(Edit(c.editor, c.answer), c.accepted);
+    EXPECT_EQ(Edit(c.editor, c.answer, c.refusal.empty() ? 0 : 1), c.accepted);
     EXPECT_NEAR(c.read(*state), c.expected, 1e-9 * std::max(1.0, c.expected));
     const auto messages = Messages();
     if (c.refusal.empty()) {
@@ -326,7 +329,7 @@ TEST_F(EditorTest, EveryEditorIgnoresANonNumericAnswerAndCancel) {
     const double weight = state->CurrentGear.GrossWeight;
     for (const PromptCase& c : kPrompts) {
         SCOPED_TRACE(c.label);
-        EXPECT_FALSE(Edit(c.editor, "twelve"));
+        EXPECT_FALSE(Edit(c.editor, "twelve", 1));
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].title, "Incorrect Data Entry");
         EXPECT_EQ(Messages()[0].text,
@@ -365,7 +368,7 @@ TEST_F(EditorTest, CoverageEditorsSetTheDeparturesAndTheOtherCoverages) {
     EXPECT_DOUBLE_EQ(ev.AnnualDepartures, 800);
     // A refused number still recomputes from the value that stands (F = 8,000).
     ev.AnnualDepartures = 1;
-    EXPECT_FALSE(Edit(ChangeFlexibleCoverages, "0"));
+    EXPECT_FALSE(Edit(ChangeFlexibleCoverages, "0", 1));
     EXPECT_DOUBLE_EQ(ev.AnnualDepartures, 800);
     EXPECT_DOUBLE_EQ(ev.RigidCoverages, 4000);
 }
@@ -431,6 +434,7 @@ TEST_F(GridClickTest, OtherAcceptedChangesClearBothResults) {
     // A refused value clears nothing.
     FillResults();
     dialogs.AnswerInput("1");
+    dialogs.ExpectMessages(1);
     ClickCell(gear->grdParms, ui.RowGrossWeight, 1);
     EXPECT_TRUE(FlexibleKept());
     EXPECT_TRUE(RigidKept());
@@ -496,6 +500,7 @@ TEST_F(GridClickTest, ClicksAreRefusedWhileAComputationRuns) {
     ClickCell(gear->grdOutput, 0, 1);
     EXPECT_TRUE(dialogs.shown.empty());
     // The thickness box has no such guard.
+    dialogs.AnswerInput("");
     testing::MouseClick(gear->txtEvaluationThickness.Widget());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Changing Evaluation Thickness");

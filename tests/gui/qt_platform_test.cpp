@@ -277,6 +277,7 @@ TEST(HelpTest, UserIsToldWhenNeitherCanBeShown) {
         if (guideThere) desktop.files = {"/opt/torvel/TORVEL.html"};
         desktop.browserWorks = false;
         testing::ScriptedDialogs dialogs;
+        dialogs.ExpectMessages(1);
         HelpSystem help(desktop, dialogs);
         help.DisplayTopic("/opt/torvel/TORVEL.chm");
         ASSERT_EQ(dialogs.Messages().size(), 1u);

@@ -34,6 +34,7 @@ TEST_P(StartupFolderTest, ChoosesTheExternalLibraryFile) {
         // Each file holds one aircraft named after the file.
         WriteFile(file, LibraryFileText({TestAircraft{"From " + file}}));
     }
+    if (c.missingMessage) dialogs.ExpectMessages(1);
     Start();
     EXPECT_EQ(state->LibraryFiles.ExternalAircraftFileName, c.expectedName);
     const auto messages = Messages();
@@ -124,6 +125,7 @@ TEST_F(ProgramTest, IdlesInThicknessModeOnTheFirstExternalAircraft) {
 }
 
 TEST_F(ProgramTest, ProgramFolderIsTheWorkingDirectoryAndHoldsTheDump) {
+    dialogs.ExpectMessages(1);  // no library file
     Start();
     EXPECT_EQ(state->LibraryFiles.ProgramFolder, folder);
     EXPECT_EQ(state->LibraryFiles.ExternalAircraftFolder, folder);
@@ -134,6 +136,7 @@ TEST_F(ProgramTest, ProgramFolderIsTheWorkingDirectoryAndHoldsTheDump) {
 }
 
 TEST_F(ProgramTest, WithoutExternalAircraftTheFirstBuiltInAircraftStaysCurrent) {
+    dialogs.ExpectMessages(1);  // no library file
     Start();
     EXPECT_EQ(gear->lstLibFile.ListCount(), 0);
     EXPECT_EQ(gear->lstLibFile.ListIndex(), -1);
@@ -146,6 +149,7 @@ TEST_F(ProgramTest, WithoutExternalAircraftTheFirstBuiltInAircraftStaysCurrent) 
 }
 
 TEST_F(ProgramTest, WindowIsSizedCentredAndStackedForALargeScreen) {
+    dialogs.ExpectMessages(1);  // no library file
     Start(1920, 1080);
     // The design client width (830 - 6 = 824 pixels) is above 800: the larger scale, and on a
     // screen wider than 800 pixels the size from the Options frame, 12622.5 x 9599.95 twips.
@@ -221,6 +225,7 @@ TEST_F(ProgramTest, CaptionIsTakenAtTheDesignWidthBeforeTheWindowIsSized) {
     while (deep.size() + std::string("TORVELaircraft.Ext").size() < 90) deep += "sub_folder/";
     std::filesystem::create_directories(deep);
     folder = deep;
+    dialogs.ExpectMessages(1);  // no library file
     Start();
     const std::string path = folder + "TORVELaircraft.Ext";
     // The sized window is wider (12630 / 120 - 33 = 72.25 would fit 72): still 71.

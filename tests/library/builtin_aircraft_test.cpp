@@ -25,6 +25,7 @@ protected:
         state_->LibraryFiles.ExternalAircraftFolder = folder.Folder();
         state_->LibraryFiles.ExternalAircraftFileName = "TORVELaircraft";
         ScriptedDialogs dialogs;
+        dialogs.ExpectMessages(1);  // the folder holds no library file
         BuildAircraftLibrary(*state_, dialogs);
         messages_ = dialogs.Messages().size();
     }

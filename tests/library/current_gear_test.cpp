@@ -166,6 +166,7 @@ TEST_F(CurrentGear, StoreKeepsASlotWithoutAGridOnTheDefaultGrid) {
 TEST_F(CurrentGear, StoreRefusesMoreThan24Wheels) {
     EditGear();
     gear.NTires = 25;
+    dialogs.ExpectMessages(1);
     EXPECT_FALSE(StoreCurrentGearInLibrary(*state, dialogs, 1));
     EXPECT_EQ(lib.LibACName[1], "Built-in");
     EXPECT_EQ(lib.LibNTires[1], 2);
@@ -231,6 +232,7 @@ TEST_F(CurrentGear, InsertRefusesPastSlot512) {
     lib.LibraryCount = 512;
     lib.LibACName[512] = "Last";
     LoadCurrentGearFromLibrary(*state, 1);
+    dialogs.ExpectMessages(1);
     EXPECT_FALSE(InsertCurrentAircraft(*state, dialogs, "One too many"));
     EXPECT_EQ(lib.LibraryCount, 512);
     EXPECT_EQ(lib.LibACName[3], "");
@@ -251,6 +253,7 @@ TEST_F(CurrentGear, InsertRefusesPastSlot512) {
 TEST_F(CurrentGear, InsertRefusesAGearOfMoreThan24Wheels) {
     EditGear();
     gear.NTires = 30;
+    dialogs.ExpectMessages(1);
     EXPECT_FALSE(InsertCurrentAircraft(*state, dialogs, "Wide"));
     EXPECT_EQ(lib.LibraryCount, 2);
     EXPECT_EQ(gear.AircraftName, "Edited");

@@ -221,7 +221,14 @@ TEST_F(ExternalFile, MarkerMustStandAlone) {
         EXPECT_EQ(state->LibraryFiles.ExternalFileFormatName, "TORVELFormat2");
         EXPECT_EQ(FileText(), text);
     }
-    EXPECT_TRUE(dialogs.Messages().empty());
+    // Each read says why nothing was loaded.
+    ASSERT_EQ(dialogs.Messages().size(), 3u);
+    for (const auto& shown : dialogs.Messages()) {
+        EXPECT_EQ(shown.title, "External Aircraft Library File");
+        EXPECT_EQ(shown.text, "The Start Data marker does not exist in " + Path() +
+                                  ".\r\n\r\nAircraft data cannot be read.");
+        EXPECT_EQ(shown.buttons, MsgButtons::OK);
+    }
 }
 
 TEST_F(ExternalFile, NumbersMayShareLinesSeparatedByCommasOrBlanks) {
@@ -286,6 +293,7 @@ TEST_F(ExternalFile, StopsAt512AndKeepsTheFile) {
     const std::string text =
         Format2File({Aircraft("A"), Aircraft("B"), Aircraft("C"), Aircraft("D")});
     WriteFile(text);
+    dialogs.ExpectMessages(1);
     EXPECT_EQ(Read(), ExternalReadOutcome::TooMany);
     EXPECT_EQ(Lib().LibraryCount, 512);
     EXPECT_EQ(Lib().LibACName[512], "C");
@@ -330,6 +338,7 @@ TEST_F(ExternalFile, ACounterOfItsOwnLeavesLibraryCount) {
 
 TEST_F(ExternalFile, MissingFileIsReported) {
     state->LibraryFiles.ExternalFileText = "earlier";
+    dialogs.ExpectMessages(1);
     EXPECT_EQ(Read(), ExternalReadOutcome::Missing);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].title, "No External Aircraft Library File");
@@ -342,14 +351,45 @@ TEST_F(ExternalFile, MissingFileIsReported) {
     EXPECT_EQ(state->LibraryFiles.ExternalFileText, "earlier");
 }
 
-TEST_F(ExternalFile, EmptyFileChangesNothing) {
-    WriteFile("");
-    state->LibraryFiles.ExternalFileText = "earlier";
-    EXPECT_EQ(Read(), ExternalReadOutcome::Empty);
-    EXPECT_EQ(Lib().LibraryCount, 206);
-    EXPECT_EQ(state->LibraryFiles.ExternalFileText, "earlier");
+TEST_F(ExternalFile, EmptyFileChangesNothingAndIsReported) {
+    // A byte-order mark alone is an empty text too.
+    for (const std::string content : {"", "\xEF\xBB\xBF"}) {
+        WriteFile(content);
+        state->LibraryFiles.ExternalFileText = "earlier";
+        EXPECT_EQ(Read(), ExternalReadOutcome::Empty);
+        EXPECT_EQ(Lib().LibraryCount, 206);
+        EXPECT_EQ(state->LibraryFiles.ExternalFileText, "earlier");
+        EXPECT_EQ(FileText(), content);
+    }
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    for (const auto& shown : dialogs.Messages()) {
+        EXPECT_EQ(shown.title, "External Aircraft Library File");
+        EXPECT_EQ(
+            shown.text,
+            "File " + Path() + " is empty or does not exist.\r\n\r\nNo action will be taken now.");
+    }
+}
+
+TEST_F(ExternalFile, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const std::string text = Format2File({Aircraft("A"), Aircraft("B")});
+    WriteFile("\xEF\xBB\xBF" + text);
+    EXPECT_EQ(Read(), ExternalReadOutcome::Complete);
+    EXPECT_EQ(Lib().LibraryCount, 208);
+    EXPECT_EQ(state->LibraryFiles.ExternalFileFormatName, "TORVELFormat2");
+    EXPECT_EQ(Lib().LibACName[207], "A");
     EXPECT_TRUE(dialogs.Messages().empty());
-    EXPECT_EQ(FileText(), "");
+    // Rewritten as the writer writes it, without the mark.
+    EXPECT_EQ(FileText().substr(0, 15), "TORVELFormat2\r\n");
+}
+
+TEST_F(ExternalFile, TireCoordinatesUpTo1000InchesEitherWayAreRead) {
+    std::vector<std::string> wide = Aircraft("Wide");
+    wide[5] = "-1000 1000";
+    wide[6] = "1000 -1000";
+    WriteFile(Format2File({wide}));
+    EXPECT_EQ(Read(), ExternalReadOutcome::Complete);
+    EXPECT_EQ(Lib().LibTX(207, 1), -1000.0f);
+    EXPECT_EQ(Lib().LibTY(207, 2), -1000.0f);
 }
 
 struct ReadErrorCase {
@@ -369,6 +409,7 @@ TEST_P(ExternalReadErrors, AreReportedAndKeepTheAircraftBefore) {
     const std::string text = Format2File({Aircraft("Good"), second, Aircraft("After")});
     WriteFile(text);
     Integer counter = 206;
+    dialogs.ExpectMessages(1);
     EXPECT_EQ(ReadExternalLibraryFile(*state, dialogs, counter), ExternalReadOutcome::Failed);
     EXPECT_EQ(counter, 207);
     EXPECT_EQ(Lib().LibraryCount, 206);
@@ -395,7 +436,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadErrorCase{"TirePressureBelowTheWrittenPrecision", 9, "0.0004", 11},
                       ReadErrorCase{"WordForAWeight", 1, "heavy", 13},
                       ReadErrorCase{"EmptyFieldBetweenCommas", 3, "95,,95", 13},
-                      ReadErrorCase{"WeightBeyondA32BitFloat", 1, "1E39", 6}),
+                      ReadErrorCase{"WeightBeyondA32BitFloat", 1, "1E39", 6},
+                      // The wheel editors' range is 1000 in either way.
+                      ReadErrorCase{"TransverseTireBeyond1000Inches", 5, "-1000.5 0", 5},
+                      ReadErrorCase{"LongitudinalTireBeyond1000Inches", 6, "10 2.2e9", 5}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct LineEndCase {
@@ -435,22 +479,27 @@ TEST_F(ExternalFile, LongNumbersKeepABlankBeforeThemAndReadBack) {
     Lib().LibPcntOnMainGears(207, 1) = 100;
     Lib().LibPcntOnMainGears(207, 2) = 100;
     Lib().LibNTires[207] = 1;
-    Lib().LibTX(207, 1) = 12345678.0f;
-    Lib().LibTY(207, 1) = -1234567.0f;
+    Lib().LibTX(207, 1) = 1000.0f;
+    Lib().LibTY(207, 1) = -1000.0f;
     Lib().LibTirePressure[207] = 100;
     Lib().LibContactArea[207] = 10;
     Lib().LibXGridMax[207] = 1e11;
     Lib().LibXGridPoints[207] = 5;
+    Lib().LibYGridOrigin[207] = 12345678.0;
+    Lib().LibYGridMax[207] = -1234567.0;
     Lib().LibAnnualDepartures[207] = 1200;
     ASSERT_TRUE(WriteExternalLibraryFile(*state, dialogs));
     const std::vector<std::string> lines = SplitLines(FileText());
-    EXPECT_EQ(lines[34], " 12345678.000 -1234567.000");
+    EXPECT_EQ(lines[34], "    1000.000   -1000.000");
     EXPECT_EQ(lines[37], "       0.000 100000000000.000           5");
+    EXPECT_EQ(lines[38], " 12345678.000 -1234567.000           0");
 
     PrepareGroup(207);
     ASSERT_EQ(Read(), ExternalReadOutcome::Complete);
-    EXPECT_EQ(Lib().LibTX(207, 1), 12345678.0f);
-    EXPECT_EQ(Lib().LibTY(207, 1), -1234567.0f);
+    EXPECT_EQ(Lib().LibTX(207, 1), 1000.0f);
+    EXPECT_EQ(Lib().LibTY(207, 1), -1000.0f);
+    EXPECT_EQ(Lib().LibYGridOrigin[207], 12345678.0);
+    EXPECT_EQ(Lib().LibYGridMax[207], -1234567.0);
     EXPECT_EQ(Lib().LibXGridOrigin[207], 0);
     EXPECT_EQ(Lib().LibXGridMax[207], 1e11);
     EXPECT_EQ(Lib().LibXGridPoints[207], 5);
@@ -514,8 +563,78 @@ TEST_F(ExternalFile, StarterLibraryReadsAndIsRewrittenUnchanged) {
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+// After a read that stopped early, the next write keeps the whole old file beside it, once.
+TEST_F(ExternalFile, APartlyReadFileIsKeptBeforeItIsWrittenOver) {
+    struct Case {
+        const char* label;
+        int first;  // slot of the group's first aircraft
+        int boxesOfTheRead;
+    };
+    for (const Case& c : {Case{"typo in aircraft 2 of 3", 207, 1}, Case{"512 limit", 511, 1}}) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove(folder.Path("Lib (partly read).Ext"));
+        PrepareGroup(c.first);
+        dialogs.shown.clear();
+        std::vector<std::string> second = Aircraft("B");
+        if (c.first == 207) second[1] = "2000O0";
+        const std::string text = Format2File({Aircraft("A"), second, Aircraft("C")});
+        WriteFile(text);
+        Read();
+        EXPECT_EQ(Lib().LibACName[c.first], "A");
+        ASSERT_TRUE(WriteExternalLibraryFile(*state, dialogs));
+
+        const std::string copy = folder.Path("Lib (partly read).Ext");
+        EXPECT_EQ(folder.Read("Lib (partly read).Ext"), text);
+        ASSERT_EQ(dialogs.Messages().size(), static_cast<std::size_t>(c.boxesOfTheRead + 1));
+        const auto told = dialogs.Messages().back();
+        EXPECT_EQ(told.title, "External Aircraft Library File");
+        EXPECT_EQ(told.text, "Not every aircraft of " + Path() +
+                                 "\r\ncould be read, so the library does not hold them all.\r\n"
+                                 "\r\nBefore the file is written over, its old content has been "
+                                 "kept in\r\n" +
+                                 copy + ".");
+        // The file itself now holds what the library holds.
+        EXPECT_EQ(FileText(), ExternalLibraryFileContent(*state));
+
+        // Once kept, later writes are ordinary ones.
+        Lib().LibACName[c.first] = "A renamed";
+        ASSERT_TRUE(WriteExternalLibraryFile(*state, dialogs));
+        EXPECT_EQ(dialogs.Messages().size(), static_cast<std::size_t>(c.boxesOfTheRead + 1));
+        EXPECT_EQ(folder.Read("Lib (partly read).Ext"), text);
+    }
+}
+
+TEST_F(ExternalFile, AnOlderKeptCopyIsNotWrittenOver) {
+    folder.Write("Lib (partly read).Ext", "an earlier copy\r\n");
+    std::vector<std::string> second = Aircraft("B");
+    second[4] = "25";
+    const std::string text = Format2File({Aircraft("A"), second});
+    WriteFile(text);
+    EXPECT_EQ(Read(), ExternalReadOutcome::Failed);
+    ASSERT_TRUE(WriteExternalLibraryFile(*state, dialogs));
+    EXPECT_EQ(folder.Read("Lib (partly read).Ext"), "an earlier copy\r\n");
+    EXPECT_EQ(folder.Read("Lib (partly read 2).Ext"), text);
+    EXPECT_EQ(KeptCopyPath(Path(), text), folder.Path("Lib (partly read 2).Ext"));
+    EXPECT_EQ(KeptCopyPath(folder.Path("x.ext"), "new"), folder.Path("x (partly read).ext"));
+}
+
+TEST_F(ExternalFile, AFileReadToItsEndIsWrittenWithoutACopy) {
+    std::vector<std::string> second = Aircraft("B");
+    second[4] = "25";
+    WriteFile(Format2File({Aircraft("A"), second}));
+    EXPECT_EQ(Read(), ExternalReadOutcome::Failed);
+    // A complete read of the mended file: nothing is lost any more.
+    PrepareGroup(207);
+    WriteFile(Format2File({Aircraft("A"), Aircraft("B")}));
+    EXPECT_EQ(Read(), ExternalReadOutcome::Complete);
+    ASSERT_TRUE(WriteExternalLibraryFile(*state, dialogs));
+    EXPECT_FALSE(folder.Has("Lib (partly read).Ext"));
+    EXPECT_EQ(dialogs.Messages().size(), 1u);
+}
+
 TEST_F(ExternalFile, WriteFailuresAreReported) {
     state->LibraryFiles.ExternalAircraftFolder = folder.Folder() + "nowhere/";
+    dialogs.ExpectMessages(2);
     EXPECT_FALSE(WriteExternalLibraryFile(*state, dialogs));
     std::filesystem::create_directory(folder.Path("Dir.Ext"));
     state->LibraryFiles.ExternalAircraftFolder = folder.Folder();

@@ -17,6 +17,7 @@ class FileErrorMessages : public ::testing::TestWithParam<FileErrorCase> {};
 
 TEST_P(FileErrorMessages, ShowTheirTextAndGiveUp) {
     ScriptedDialogs dialogs;
+    dialogs.ExpectMessages(1);
     EXPECT_EQ(ReportFileError(dialogs, static_cast<Integer>(GetParam().code), "X.Ext"), 2);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].text, GetParam().text);

@@ -21,6 +21,8 @@ protected:
         state->LibraryFiles.ProgramFolder = folder.Folder();
         state->LibraryFiles.ExternalAircraftFolder = folder.Folder();
         state->LibraryFiles.ExternalAircraftFileName = "TORVELaircraft";
+        // Without a library file the reader says so once.
+        if (!folder.Has("TORVELaircraft.Ext")) dialogs.ExpectMessages(1);
         BuildAircraftLibrary(*state, dialogs);
     }
     std::vector<std::string> DumpLines() const {
@@ -131,6 +133,7 @@ TEST_F(LibraryDump, StartUpGoesOnWithoutAWritableFolder) {
     state->LibraryFiles.ProgramFolder = folder.Folder() + "missing/";
     state->LibraryFiles.ExternalAircraftFolder = folder.Folder();
     state->LibraryFiles.ExternalAircraftFileName = "TORVELaircraft";
+    dialogs.ExpectMessages(1);
     BuildAircraftLibrary(*state, dialogs);
     EXPECT_EQ(state->AircraftLibrary.LibraryCount, 206);
     EXPECT_EQ(state->AircraftLibrary.GroupCount, 8);

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
+#include "ui/controls/handler.h"
+
 namespace torvel {
 
 CheckBox::CheckBox(Container& container, const std::string& caption, double left, double top,
@@ -32,7 +34,7 @@ void CheckBox::SetValue(int value) {
 void CheckBox::Changed(int value) {
     if (value == value_) return;
     value_ = value;
-    if (onClick_) onClick_();
+    if (onClick_) RunHandler(Widget(), onClick_);
 }
 
 }  // namespace torvel

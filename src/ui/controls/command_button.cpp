@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/controls/handler.h"
 #include "ui/controls/window_system.h"
 
 namespace torvel {
@@ -60,7 +61,7 @@ void CommandButton::ApplyLook() {
 }
 
 void CommandButton::Press() {
-    if (onClick_) onClick_();
+    if (onClick_) RunHandler(Widget(), onClick_);
 }
 
 }  // namespace torvel

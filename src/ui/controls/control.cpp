@@ -151,6 +151,7 @@ void Control::ApplyColours() {
     palette.setColor(QPalette::Disabled, QPalette::Window, back);
     palette.setColor(QPalette::Disabled, QPalette::Button, back);
     palette.setColor(QPalette::Disabled, QPalette::Base, back);
+    SetDisabledText(palette);
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "ui/controls/handler.h"
 #include "ui/controls/kept_looks.h"
 #include "ui/controls/twips.h"
 
@@ -338,7 +339,7 @@ void Grid::Clicked(int row, int col) {
     row_ = row;
     col_ = col;
     Changed();
-    if (onClick_) onClick_();
+    if (onClick_) RunHandler(Widget(), onClick_);
 }
 
 }  // namespace torvel

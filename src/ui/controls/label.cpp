@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/controls/handler.h"
 #include "ui/controls/twips.h"
 #include "ui/controls/window_system.h"
 
@@ -24,7 +25,7 @@ protected:
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
             onClick) {
-            onClick();
+            RunHandler(this, onClick);
         }
     }
 };

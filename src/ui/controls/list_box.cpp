@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "ui/controls/handler.h"
 #include "ui/controls/kept_looks.h"
 #include "ui/controls/twips.h"
 #include "ui/controls/window_system.h"
@@ -41,8 +42,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (onMouseDown) {
             const QPointF at = event->position();
-            onMouseDown(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
-                        at.x() * TwipsPerPixelX(), at.y() * TwipsPerPixelY());
+            RunHandler(this, [&] {
+                onMouseDown(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                            at.x() * TwipsPerPixelX(), at.y() * TwipsPerPixelY());
+            });
         }
         // Only the left button selects a row, as in the classic list.
         if (event->button() == Qt::LeftButton) QListWidget::mousePressEvent(event);
@@ -172,7 +175,7 @@ void ListBox::OnMouseDown(MouseHandler handler) {
 void ListBox::Changed(int row) {
     if (row == index_) return;
     index_ = row;
-    if (onClick_) onClick_();
+    if (onClick_) RunHandler(Widget(), onClick_);
 }
 
 }  // namespace torvel

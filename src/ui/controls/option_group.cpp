@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "ui/controls/handler.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -94,11 +95,13 @@ void OptionGroup::SetInitial(int index) {
 void OptionGroup::Changed(int index) {
     if (index == chosen_) return;
     chosen_ = index;
-    if (onClick_ && index >= 0) onClick_(index);
+    if (onClick_ && index >= 0) RunHandler(buttons_.at(index)->Widget(), [&] { onClick_(index); });
 }
 
 void OptionGroup::MouseUp(int index, int button, int shift, double x, double y) {
-    if (onMouseUp_) onMouseUp_(index, button, shift, x, y);
+    if (onMouseUp_) {
+        RunHandler(buttons_.at(index)->Widget(), [&] { onMouseUp_(index, button, shift, x, y); });
+    }
 }
 
 }  // namespace torvel

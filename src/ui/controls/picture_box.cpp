@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "support/runtime_error.h"
+#include "ui/controls/handler.h"
 #include "ui/controls/twips.h"
 
 namespace torvel {
@@ -65,11 +66,14 @@ protected:
                    Inside(event));
         if (event->button() != Qt::LeftButton || !pressed_) return;
         pressed_ = false;
-        if (rect().contains(event->position().toPoint()) && box_.onClick_) box_.onClick_();
+        if (rect().contains(event->position().toPoint()) && box_.onClick_) {
+            RunHandler(this, box_.onClick_);
+        }
     }
     // The second press of a double click is reported as the double click, not as a press.
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && box_.onDblClick_) box_.onDblClick_();
+        if (event->button() == Qt::LeftButton && box_.onDblClick_)
+            RunHandler(this, box_.onDblClick_);
     }
 
 private:
@@ -188,8 +192,10 @@ const PictureScale& PictureBox::Mapping() const {
 
 void PictureBox::Mouse(const MouseHandler& handler, int button, int shift, QPointF at) const {
     if (!handler) return;
-    ResizeImage();
-    handler(button, shift, scale_.UserX(std::floor(at.x())), scale_.UserY(std::floor(at.y())));
+    RunHandler(Widget(), [&] {
+        ResizeImage();
+        handler(button, shift, scale_.UserX(std::floor(at.x())), scale_.UserY(std::floor(at.y())));
+    });
 }
 
 const QImage& PictureBox::Image() const {

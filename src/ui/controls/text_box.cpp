@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include "ui/controls/handler.h"
+
 namespace torvel {
 
 class TextBoxAccess {
@@ -124,7 +126,7 @@ void TextBox::UserEdited() {
 }
 
 void TextBox::Clicked() {
-    if (onClick_) onClick_();
+    if (onClick_) RunHandler(Widget(), onClick_);
 }
 
 }  // namespace torvel

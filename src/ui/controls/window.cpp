@@ -7,7 +7,11 @@
 #include <QPalette>
 #include <QWindow>
 
+#include <cstdio>
+#include <exception>
+
 #include "ui/controls/command_button.h"
+#include "ui/controls/handler.h"
 #include "ui/controls/twips.h"
 #include "ui/controls/window_system.h"
 
@@ -20,6 +24,8 @@ public:
 
     // Stored outer place in twips; the pixel place decides when they disagree.
     double twipsLeft = 0, twipsTop = 0, twipsWidth = 0, twipsHeight = 0;
+
+    const Window& Owner() const { return owner_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
@@ -195,6 +201,8 @@ void Window::SetBackColor(ColourValue bgr) {
     backColor_ = bgr;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(bgr));
+    // The controls take the disabled text colour from the window unless given their own.
+    SetDisabledText(palette);
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
 }
@@ -261,6 +269,47 @@ void Window::SetKeyPreview(bool on) {
     keyPreview_ = on;
 }
 
+bool Window::ReportUnhandledError(const RuntimeError& error) const {
+    if (!onUnhandledError_) return false;
+    onUnhandledError_(error);
+    return true;
+}
+
+namespace {
+
+// The error goes to the first window, from the widget's own outwards, that shows such errors.
+void ReportUnhandled(QWidget* widget, const RuntimeError& error) {
+    try {
+        for (QWidget* w = widget ? widget->window() : nullptr; w;
+             w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+            const auto* window = dynamic_cast<const WindowWidget*>(w);
+            if (window && window->Owner().ReportUnhandledError(error)) return;
+        }
+    } catch (...) {
+        // A report that fails itself must not end the program either.
+    }
+    std::fprintf(stderr, "TORVEL: error %d (%s) in an event handler\n", error.Number(),
+                 error.Description().c_str());
+}
+
+constexpr int kErrInternal = 51;  // "Internal error", for failures of no classic number
+
+}  // namespace
+
+bool RunHandler(QWidget* widget, const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const RuntimeError& error) {
+        ReportUnhandled(widget, error);
+    } catch (const std::exception& error) {
+        ReportUnhandled(widget, RuntimeError(kErrInternal, error.what()));
+    } catch (...) {
+        ReportUnhandled(widget, RuntimeError(kErrInternal, "Internal error"));
+    }
+    return false;
+}
+
 bool Window::HandleKey(int keyAscii, int qtKey) {
     const bool enter = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
     if (enter && defaultButton_ && defaultButton_->Usable()) {
@@ -272,23 +321,25 @@ bool Window::HandleKey(int keyAscii, int qtKey) {
         return true;
     }
     if (!keyPreview_ || keyAscii == 0 || !onKeyPress_) return false;
-    onKeyPress_(keyAscii);
+    // A key whose handler failed is used up.
+    if (!RunHandler(widget_, [&] { onKeyPress_(keyAscii); })) return true;
     return keyAscii == 0;
 }
 
 void Window::ResizeEvent() {
-    if (onResize_) onResize_();
+    if (onResize_) RunHandler(widget_, onResize_);
 }
 
 void Window::ActivateEvent() {
-    if (onActivate_) onActivate_();
+    if (onActivate_) RunHandler(widget_, onActivate_);
 }
 
 bool Window::CloseEvent() {
     bool cancel = false;
-    if (onQueryUnload_) onQueryUnload_(cancel);
+    // A close question that failed keeps the window open, and with it the user's data.
+    if (onQueryUnload_ && !RunHandler(widget_, [&] { onQueryUnload_(cancel); })) return false;
     if (cancel) return false;
-    if (onUnload_) onUnload_();
+    if (onUnload_) RunHandler(widget_, onUnload_);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "support/runtime_error.h"
 #include "ui/controls/control.h"
 #include "ui/controls/window_system.h"
 
@@ -91,6 +92,13 @@ public:
         onQueryUnload_ = std::move(handler);
     }
     void OnUnload(ClickHandler handler) { onUnload_ = std::move(handler); }
+    // Shows a run-time error that ended a handler of this window or of its controls; a
+    // window without one hands the error to the window it belongs to.
+    void OnUnhandledError(std::function<void(const RuntimeError&)> report) {
+        onUnhandledError_ = std::move(report);
+    }
+    // True when this window had a report for the error.
+    bool ReportUnhandledError(const RuntimeError& error) const;
 
 private:
     friend class WindowWidget;
@@ -118,6 +126,7 @@ private:
     ClickHandler onResize_, onActivate_, onUnload_;
     std::function<void(int&)> onKeyPress_;
     std::function<void(bool&)> onQueryUnload_;
+    std::function<void(const RuntimeError&)> onUnhandledError_;
 };
 
 }  // namespace torvel

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace torvel {
 
@@ -30,13 +35,26 @@ QList<Button> ButtonList(MsgButtons buttons) {
     return {QMessageBox::Ok};
 }
 
-QString TitleFor(const std::string& title) {
-    // An empty title shows the program's name, as the classic boxes did.
-    return title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
-}
-
 QWidget* BoxParent() {
     return QApplication::activeWindow();
+}
+
+// Texts wrap at about 60 characters in an input box and 80 in a message box, the lines of the
+// classic boxes, and never wider than the screen less the box's edges, icon and buttons.
+constexpr int kPromptCharacters = 60;
+constexpr int kMessageCharacters = 80;
+constexpr int kBoxEdgePixels = 200;
+
+int TextWidth(const QWidget& box, int characters) {
+    const int wanted = characters * QFontMetrics(box.font()).averageCharWidth();
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return wanted;
+    return std::max(1, std::min(wanted, screen->availableGeometry().width() - kBoxEdgePixels));
+}
+
+QString WithoutTrailingBlanks(QString text) {
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    return text;
 }
 
 }  // namespace
@@ -121,9 +139,33 @@ QString ShownText(const std::string& text) {
     return shown;
 }
 
+QString WrappedText(const QString& text, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    for (const QString& line : text.split(QChar('\n'))) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            lines << line;
+            continue;
+        }
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+            piece.setLineWidth(width);
+            lines << WithoutTrailingBlanks(line.mid(piece.textStart(), piece.textLength()));
+        }
+        layout.endLayout();
+    }
+    return lines.join(QChar('\n'));
+}
+
 int QtDialogs::MessageBox(const MessageBoxRequest& request) {
-    QMessageBox box(IconFor(request.icon), TitleFor(request.title), ShownText(request.text),
+    QMessageBox box(IconFor(request.icon), QString::fromStdString(request.title), QString(),
                     ButtonsFor(request.buttons), BoxParent());
+    box.setText(WrappedText(ShownText(request.text).left(kBoxTextLimit), box.font(),
+                            TextWidth(box, kMessageCharacters)));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(NthButton(request.buttons, request.defaultButton));
     box.setEscapeButton(EscapeButton(request.buttons));
@@ -136,8 +178,9 @@ int QtDialogs::MessageBox(const MessageBoxRequest& request) {
 std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
     QInputDialog dialog(BoxParent());
-    dialog.setWindowTitle(TitleFor(title));
-    dialog.setLabelText(ShownText(prompt));
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(WrappedText(ShownText(prompt).left(kBoxTextLimit), dialog.font(),
+                                    TextWidth(dialog, kPromptCharacters)));
     dialog.setTextValue(QString::fromStdString(defaultText));
     if (dialog.exec() != QDialog::Accepted) return std::string();
     return dialog.textValue().toStdString();

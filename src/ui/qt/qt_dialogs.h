@@ -4,6 +4,7 @@
 // dialog.
 #pragma once
 
+#include <QFont>
 #include <QMessageBox>
 
 #include <string>
@@ -24,6 +25,14 @@ QString FilterFor(const std::string& classicFilter);
 
 // Texts of the program join lines with CR LF; the boxes want LF.
 QString ShownText(const std::string& text);
+
+// Every line of text wider than width pixels in font broken into lines that fit: at a blank
+// where there is one, anywhere in a word longer than the line, as the classic boxes wrap.
+QString WrappedText(const QString& text, const QFont& font, int width);
+
+// The most characters of a text a message or input box shows, as many as the classic boxes
+// showed, so that any text leaves the box on the screen.
+inline constexpr int kBoxTextLimit = 1024;
 
 class QtDialogs : public Dialogs {
 public:
