@@ -1,6 +1,7 @@
 // One edge-stress thickness design of the current gear, from the classification to the
-// report. Held to: a standard gear (by H-51) under 5 ms, a six-wheel gear that is not a
-// regular group (by superposition) under 100 ms, on one core.
+// report. Held to, on one core: a standard gear (by H-51) under 5 ms, a six-wheel gear that is
+// not a regular group (by superposition) under 25 ms, the largest gears (the fourteen-wheel
+// gear of the bench and the built-in C-5, An-225 and C-17A) under 50 ms.
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,8 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "builtin_gear.h"
 #include "common/test_gear.h"
 #include "engine/edge_stress.h"
+#include "targets.h"
 
 namespace {
 
@@ -77,11 +80,39 @@ void NonstandardFourteenWheel(benchmark::State& bench) {
     Design(bench, wheels, "", 1300000, 160, false);
 }
 
-BENCHMARK(StandardDual)->Unit(benchmark::kMillisecond);
-BENCHMARK(StandardDualTandem)->Unit(benchmark::kMillisecond);
-BENCHMARK(NonstandardSixWheel)->Unit(benchmark::kMillisecond);
-BENCHMARK(NonstandardFourteenWheel)->Unit(benchmark::kMillisecond);
+// A built-in aircraft as the list loads it, k 150 pci, 650 psi, 50000 coverages.
+void Builtin(benchmark::State& bench, const char* name) {
+    auto state = torvel::bench::BuiltinGear(name, false);
+    auto& ep = state->EvaluationParameters;
+    ep.SubgradeK = 150;
+    ep.ConcreteFlexStrength = 650;
+    ep.Coverages = 50000;
+    state->RunControl.RigidComputing = true;
+    torvel::NullEngineHost host;
+    const int group = state->Ui.CurrentGroup;
+    for (auto _ : bench) {
+        torvel::DesignEdgeThickness(*state, host, group);
+        benchmark::DoNotOptimize(state->PavementResults.RigidThicknessResult[1]);
+    }
+    bench.counters["thickness_in"] = state->PavementResults.RigidThicknessResult[1];
+    bench.counters["wheels"] = state->CurrentGear.NTires;
+}
 
+BENCHMARK(StandardDual)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(StandardDualTandem)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(NonstandardSixWheel)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(NonstandardFourteenWheel)->Unit(benchmark::kMillisecond)->Repetitions(5);
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const char* name : {"C-5", "An-225", "C-17A"}) {
+        benchmark::RegisterBenchmark((std::string("Builtin/") + name).c_str(), Builtin, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
+    }
+    return torvel::bench::RunAgainstTargets(argc, argv,
+                                            {{"Standard", "", 5},
+                                             {"NonstandardSixWheel", "", 25},
+                                             {"NonstandardFourteenWheel", "", 50},
+                                             {"Builtin", "", 50}});
+}

@@ -1,7 +1,7 @@
 // Flexible ACN for the four standard subgrades (CBR 3, 6, 10, 15) of gears from a single wheel
-// to 24 wheels: time per ACN run, and deflection terms per second (one term: one angle of one
-// wheel at one grid point). The deflection pass alone is held to 100 million terms a second
-// on one core.
+// to 24 wheels, and of the built-in C-5 as the aircraft list loads it: time per ACN run, and
+// deflection terms per second (one term: one angle of one wheel at one grid point). The
+// deflection pass alone is held to 400 million terms a second on one core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "builtin_gear.h"
 #include "common/test_gear.h"
 #include "engine/alpha.h"
 #include "engine/flexible.h"
 #include "engine/flexible_deflection.h"
 #include "engine/gear_geometry.h"
+#include "targets.h"
 
 // Every allocation of the program is counted, so the passes can show they make none.
 namespace {
@@ -132,8 +134,16 @@ double TermsOfRun(ProgramState& state) {
     return passes * grid.Points() * grid.Wheels() * DeflectionGrid::kAngles;
 }
 
+std::unique_ptr<ProgramState> StateOf(const BenchGear* gear) {
+    if (gear != nullptr) return MakeState(*gear);
+    auto state = bench::BuiltinGear("C-5", true);
+    state->EvaluationParameters.SubgradeCBR = 0;
+    return state;
+}
+
+// gear: one of kGears, or nullptr for the C-5.
 void BM_FlexibleACN(benchmark::State& bench, const BenchGear* gear) {
-    auto state = MakeState(*gear);
+    auto state = StateOf(gear);
     const double terms = TermsOfRun(*state);
     NullEngineHost host;
     SilentDialogs dialogs;
@@ -148,7 +158,7 @@ void BM_FlexibleACN(benchmark::State& bench, const BenchGear* gear) {
 }
 
 void BM_DeflectionPass(benchmark::State& bench, const BenchGear* gear) {
-    auto state = MakeState(*gear);
+    auto state = StateOf(gear);
     NullEngineHost host;
     SilentDialogs dialogs;
     ACNFlexComp(*state, host, dialogs);
@@ -168,14 +178,16 @@ void BM_DeflectionPass(benchmark::State& bench, const BenchGear* gear) {
 }
 
 void RegisterAll() {
-    for (const BenchGear& gear : kGears) {
-        benchmark::RegisterBenchmark((std::string("FlexibleACN/") + gear.name).c_str(),
-                                     BM_FlexibleACN, &gear)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("DeflectionPass/") + gear.name).c_str(),
-                                     BM_DeflectionPass, &gear)
-            ->Unit(benchmark::kMicrosecond);
-    }
+    auto add = [](const std::string& name, const BenchGear* gear) {
+        benchmark::RegisterBenchmark(("FlexibleACN/" + name).c_str(), BM_FlexibleACN, gear)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
+        benchmark::RegisterBenchmark(("DeflectionPass/" + name).c_str(), BM_DeflectionPass, gear)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(5);
+    };
+    for (const BenchGear& gear : kGears) add(gear.name, &gear);
+    add("C-5", nullptr);
 }
 
 }  // namespace
@@ -183,8 +195,5 @@ void RegisterAll() {
 
 int main(int argc, char** argv) {
     torvel::RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return torvel::bench::RunAgainstTargets(argc, argv, {{"DeflectionPass/", "terms/s", 400e6}});
 }

@@ -1,13 +1,16 @@
 // Rigid interior-stress engine: the four-subgrade rigid ACN and one PCA thickness design for
-// five gears. Reports the time per run and the integration rays per second; the engine is
-// held to at least 10 million rays per second on one core.
+// five gears, and the rigid ACN of the built-in IL76T as the aircraft list loads it. Reports
+// the time per run and the integration rays per second; every case is held to at least 20
+// million rays per second on one core.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "builtin_gear.h"
 #include "common/test_gear.h"
 #include "engine/rigid.h"
+#include "targets.h"
 
 namespace torvel {
 namespace {
@@ -66,15 +69,13 @@ std::unique_ptr<ProgramState> StateFor(const Gear& gear, bool acn) {
     return state;
 }
 
-void RunRigid(benchmark::State& bench, int gearIndex, bool acn) {
-    const Gear gear = Gears()[gearIndex];
-    auto state = StateFor(gear, acn);
+void Measure(benchmark::State& bench, ProgramState& state, bool acn) {
     CountingHost host;
     long runs = 0;
     for (auto _ : bench) {
-        state->RigidReferenceWheel = 0;
-        ACNRigComp(*state, host);
-        benchmark::DoNotOptimize(state->PavementResults.RigidThicknessResult[1]);
+        state.RigidReferenceWheel = 0;
+        ACNRigComp(state, host);
+        benchmark::DoNotOptimize(state.PavementResults.RigidThicknessResult[1]);
         ++runs;
     }
     const long rows = runs * (acn ? 4 : 1);
@@ -82,6 +83,12 @@ void RunRigid(benchmark::State& bench, int gearIndex, bool acn) {
         benchmark::Counter(static_cast<double>(host.yields - rows), benchmark::Counter::kIsRate);
     bench.counters["rays/run"] =
         static_cast<double>(host.yields - rows) / static_cast<double>(runs);
+}
+
+void RunRigid(benchmark::State& bench, int gearIndex, bool acn) {
+    const Gear gear = Gears()[gearIndex];
+    auto state = StateFor(gear, acn);
+    Measure(bench, *state, acn);
     bench.SetLabel(gear.name);
 }
 
@@ -92,10 +99,23 @@ void BM_RigidPCAThickness(benchmark::State& bench) {
     RunRigid(bench, static_cast<int>(bench.range(0)), false);
 }
 
-BENCHMARK(BM_RigidACN)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RigidPCAThickness)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+void BM_RigidACNIL76T(benchmark::State& bench) {
+    auto state = bench::BuiltinGear("IL76T", true);
+    EvaluationParametersRecord& p = state->EvaluationParameters;
+    p.RigidCutoff = 3;
+    p.ConcreteFlexStrength = 650;
+    p.SubgradeK = 0;
+    Measure(bench, *state, true);
+    bench.SetLabel("IL76T");
+}
+
+BENCHMARK(BM_RigidACN)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RigidPCAThickness)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RigidACNIL76T)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 }  // namespace torvel
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return torvel::bench::RunAgainstTargets(argc, argv, {{"BM_Rigid", "rays/s", 20e6}});
+}

@@ -140,6 +140,33 @@ double WheelInfluence(const H51EngineState& e, const Placement& p, double xk, do
     return sum;
 }
 
+// The same sum from the standard chart, all lookups of the contour in one batch.
+double WheelInfluenceStandard(const H51EngineState& e, const Placement& p, double xk, double yk) {
+    const int n = static_cast<int>(e.NPT);
+    if (n > kH51MaxContourPoints) RaiseError(kErrSubscript);
+    const double* across = e.ContourAcross.data();
+    const double* along = e.ContourAlong.data();
+    // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
+    ContourLookups c;
+    c.count = n;
+    double s[kH51MaxContourPoints + 1];
+    p.ToSlab(xk + e.Beta, yk, s[0], c.t[0]);
+    for (int m = 0; m < n; ++m) p.ToSlab(xk + across[m], yk + along[m], s[m + 1], c.t[m + 1]);
+    for (int m = 0; m < n; ++m) c.x[m] = std::fabs((s[m] + s[m + 1]) / 2);
+    ContourChartValues(e.InfluenceTable, kEdgeLineTolerance, c);
+    double sum = 0;
+    for (int m = 0; m < n; ++m) {
+        double f1 = c.atEnd[m];
+        double f0 = c.atStart[m];
+        if ((s[m] + s[m + 1]) / 2 < 0) {
+            f1 = -f1;
+            f0 = -f0;
+        }
+        sum += f1 - f0;
+    }
+    return sum;
+}
+
 }  // namespace
 
 double RunH51(H51EngineState& engine, const H51Input& rec) {
@@ -252,10 +279,13 @@ void IntegrateEdgeInfluence(H51EngineState& e) {
     e.NPT = 4 * e.NQ;
     BuildContour(e);
 
+    const bool standard = IsStandardInfluenceTable(e.InfluenceTable);
     for (int g = 1; g <= e.NAngles; ++g) {
         const Placement place = PlaceGear(e, e.Angle[g]);
         for (int k = 1; k <= e.NW; ++k) {
-            e.WheelSum(k, g) = WheelInfluence(e, place, e.WheelXPos[k], e.WheelYPos[k]);
+            const double x = e.WheelXPos[k], y = e.WheelYPos[k];
+            e.WheelSum(k, g) =
+                standard ? WheelInfluenceStandard(e, place, x, y) : WheelInfluence(e, place, x, y);
             e.AngleSum[g] += e.WheelSum(k, g);
         }
         const double moment = l * l / 10000 * e.P * e.AngleSum[g];

@@ -1,7 +1,15 @@
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TORVEL_X86_KERNELS 1
+#endif
 
 #include "engine/edge_stress.h"
+#include "support/runtime_error.h"
 
 namespace torvel {
 
@@ -195,6 +203,253 @@ void LookupInfluenceTable(double x, double y, const InfluenceTableData& table, d
         value = d + (d - e) * (y - t1) / (t1 - t0);
     } else {
         value = e + (d - e) * (y - t0) / (t1 - t0);
+    }
+}
+
+namespace {
+
+constexpr int kCells = kN - 1;  // cells per axis
+
+// What the interpolation of one cell needs, the differences formed as the lookup forms them.
+struct alignas(64) Cell {
+    double g00, dg0;  // lower row: value at s0, value at s1 minus it
+    double g01, dg1;  // upper row
+    double s0, ds;    // s1 - s0
+    double t0, dt;    // t1 - t0
+};
+
+// The cell of v on the standard axis by buckets of 1/40 centred on multiples of 0.025: an axis
+// value lies at most at the centre of a bucket, a rounding of v * 40 moves v at most into the
+// next bucket, across a border 0.0125 away from any axis value, so one comparison settles it.
+constexpr int kBuckets = 162;
+
+struct FastChart {
+    std::array<Cell, kCells * kCells> cells;         // row by row
+    alignas(32) std::array<int, kBuckets> below;     // axis values 1 .. kN - 2 below the centre
+    alignas(32) std::array<double, kBuckets> bound;  // the axis value at the centre, or infinity
+};
+
+const FastChart& Chart() {
+    static const FastChart chart = [] {
+        FastChart c{};
+        const double* g = kTable.data();
+        const double* s = g + 1;
+        const double* t = g + 1 + kN;
+        auto at = [g](int i, int j) { return g[GridIndex(i + 1, j + 1)]; };
+        for (int r = 0; r < kCells; ++r) {
+            for (int col = 0; col < kCells; ++col) {
+                Cell& cell = c.cells[r * kCells + col];
+                cell.g00 = at(col, r);
+                cell.dg0 = at(col + 1, r) - at(col, r);
+                cell.g01 = at(col, r + 1);
+                cell.dg1 = at(col + 1, r + 1) - at(col, r + 1);
+                cell.s0 = s[col];
+                cell.ds = s[col + 1] - s[col];
+                cell.t0 = t[r];
+                cell.dt = t[r + 1] - t[r];
+            }
+        }
+        for (int b = 0; b < kBuckets; ++b) {
+            const double centre = b / 40.0;
+            c.below[b] = 0;
+            c.bound[b] = std::numeric_limits<double>::infinity();
+            for (int k = 1; k <= kN - 2; ++k) {
+                if (std::fabs(s[k] - centre) < 0.0125) {
+                    c.bound[b] = s[k];
+                } else if (s[k] < centre) {
+                    ++c.below[b];
+                }
+            }
+        }
+        return c;
+    }();
+    return chart;
+}
+
+inline int CellIndexOnAxis(const FastChart& chart, double v) {
+    double scaled = v * 40 + 0.5;
+    if (!(scaled < kBuckets - 1)) scaled = kBuckets - 1;
+    const int b = static_cast<int>(scaled);
+    return chart.below[b] + (v >= chart.bound[b] ? 1 : 0);
+}
+
+// On the chart proper: 0 <= x < 8 and 0 <= y < 8 (flag 1).
+inline bool OnChart(double x, double y) {
+    return x >= 0 && x < kAxis[kN - 1] && y >= 0 && y < kAxis[kN - 1];
+}
+
+inline double Interpolate(const Cell& c, double x, double y) {
+    const double e = c.g00 + c.dg0 * (x - c.s0) / c.ds;
+    const double d = c.g01 + c.dg1 * (x - c.s0) / c.ds;
+    return e + (d - e) * (y - c.t0) / c.dt;
+}
+
+// One lookup as ChartValues gives it.
+inline double ChartValue(const FastChart& chart, const InfluenceTableData& table, double x,
+                         double y, double lineTolerance) {
+    if (OnChart(x, y)) {
+        const int cell = CellIndexOnAxis(chart, y) * kCells + CellIndexOnAxis(chart, x);
+        return Interpolate(chart.cells[cell], x, y);
+    }
+    if (std::fabs(y) >= lineTolerance) return 0;
+    double value;
+    Long flag;
+    LookupInfluenceTable(x, y, table, value, flag);
+    return value;
+}
+
+#if defined(TORVEL_X86_KERNELS)
+#define TORVEL_AVX2 __attribute__((target("avx2")))
+
+TORVEL_AVX2 inline void Transpose(__m256d* m) {
+    const __m256d a = _mm256_unpacklo_pd(m[0], m[1]);
+    const __m256d b = _mm256_unpackhi_pd(m[0], m[1]);
+    const __m256d c = _mm256_unpacklo_pd(m[2], m[3]);
+    const __m256d d = _mm256_unpackhi_pd(m[2], m[3]);
+    m[0] = _mm256_permute2f128_pd(a, c, 0x20);
+    m[1] = _mm256_permute2f128_pd(b, d, 0x20);
+    m[2] = _mm256_permute2f128_pd(a, c, 0x31);
+    m[3] = _mm256_permute2f128_pd(b, d, 0x31);
+}
+
+// CellIndexOnAxis of four values 0 <= v < 8.
+TORVEL_AVX2 inline __m128i CellIndexOnAxis4(const FastChart& chart, __m256d v) {
+    __m256d scaled = _mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(40)), _mm256_set1_pd(0.5));
+    scaled =
+        _mm256_max_pd(_mm256_min_pd(scaled, _mm256_set1_pd(kBuckets - 1)), _mm256_setzero_pd());
+    const __m128i b = _mm256_cvttpd_epi32(scaled);
+    // The masked gathers: GCC 12 warns of the plain ones' undefined source.
+    const __m128i below =
+        _mm_mask_i32gather_epi32(_mm_setzero_si128(), chart.below.data(), b, _mm_set1_epi32(-1), 4);
+    const __m256d bound = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), chart.bound.data(), b,
+                                                   _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+    const __m256i above = _mm256_castpd_si256(_mm256_cmp_pd(v, bound, _CMP_GE_OQ));
+    // The low halves of the four 64-bit masks, -1 where v is at or above the bound.
+    const __m128i mask = _mm256_castsi256_si128(
+        _mm256_permutevar8x32_epi32(above, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+    return _mm_sub_epi32(below, mask);
+}
+
+TORVEL_AVX2 inline __m256d OnAxis(__m256d v) {
+    return _mm256_and_pd(_mm256_cmp_pd(v, _mm256_setzero_pd(), _CMP_GE_OQ),
+                         _mm256_cmp_pd(v, _mm256_set1_pd(kAxis[kN - 1]), _CMP_LT_OQ));
+}
+
+// The low halves of four 64-bit masks.
+TORVEL_AVX2 inline __m128i Narrow(__m256d mask) {
+    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+        _mm256_castpd_si256(mask), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+}
+
+// The four cells, transposed: g00, dg0, g01, dg1 in q and s0, ds, t0, dt in h.
+TORVEL_AVX2 inline void LoadCells(const FastChart& chart, __m128i cell, __m256d* q, __m256d* h) {
+    alignas(16) int index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), cell);
+    for (int k = 0; k < 4; ++k) {
+        q[k] = _mm256_load_pd(&chart.cells[index[k]].g00);
+        h[k] = _mm256_load_pd(&chart.cells[index[k]].s0);
+    }
+    Transpose(q);
+    Transpose(h);
+}
+
+// e + (d - e) (t - t0) / dt, as Interpolate ends.
+TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d t, const __m256d* h) {
+    return _mm256_add_pd(
+        e, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(d, e), _mm256_sub_pd(t, h[2])), h[3]));
+}
+
+// Four steps at a time; every lane forms the terms of Interpolate in its order, and the two
+// lookups of a step that fall in one cell share its e and d. Returns whether a point off the
+// chart lies near the edge line.
+TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
+                                   int n) {
+    alignas(16) int row[kH51MaxContourPoints + 4];
+    for (int k = 0; k <= n; k += 4) {
+        const __m256d t = _mm256_load_pd(c.t + k);
+        _mm_store_si128(reinterpret_cast<__m128i*>(row + k), CellIndexOnAxis4(chart, t));
+    }
+    const __m256d tolerance = _mm256_set1_pd(lineTolerance);
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    int nearLine = 0;
+    for (int m = 0; m + 4 <= n; m += 4) {
+        const __m256d x = _mm256_load_pd(c.x + m);
+        const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
+        const __m256d tStart = _mm256_load_pd(c.t + m);
+        const __m256d onX = OnAxis(x);
+        const __m256d onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
+        const __m256d onStart = _mm256_and_pd(onX, OnAxis(tStart));
+        const __m256d nearEnd = _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
+        const __m256d nearStart =
+            _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
+        nearLine |= _mm256_movemask_pd(
+            _mm256_or_pd(_mm256_andnot_pd(onEnd, nearEnd), _mm256_andnot_pd(onStart, nearStart)));
+        if (_mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) == 0) {
+            _mm256_store_pd(c.atEnd + m, _mm256_setzero_pd());
+            _mm256_store_pd(c.atStart + m, _mm256_setzero_pd());
+            continue;
+        }
+        const __m128i col = CellIndexOnAxis4(chart, x);
+        const __m128i width = _mm_set1_epi32(kCells);
+        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + m + 1));
+        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(row + m));
+        const __m128i cellEnd =
+            _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(rowEnd, width), col), Narrow(onEnd));
+        const __m128i cellStart =
+            _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(rowStart, width), col), Narrow(onStart));
+        __m256d q[4], h[4];
+        LoadCells(chart, cellEnd, q, h);
+        __m256d dx = _mm256_sub_pd(x, h[0]);
+        __m256d e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
+        __m256d d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
+        _mm256_store_pd(c.atEnd + m, _mm256_and_pd(Across(e, d, tEnd, h), onEnd));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(cellEnd, cellStart)) != 0xffff) {
+            LoadCells(chart, cellStart, q, h);
+            dx = _mm256_sub_pd(x, h[0]);
+            e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
+            d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
+        }
+        _mm256_store_pd(c.atStart + m, _mm256_and_pd(Across(e, d, tStart, h), onStart));
+    }
+    return nearLine != 0;
+}
+
+bool HasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#endif
+
+}  // namespace
+
+bool IsStandardInfluenceTable(const InfluenceTableData& table) {
+    return std::memcmp(table.data(), kTable.data(), sizeof(double) * kTable.size()) == 0;
+}
+
+void ContourChartValues(const InfluenceTableData& table, double lineTolerance, ContourLookups& c) {
+    const int n = c.count;
+    if (n < 0 || n > kH51MaxContourPoints) RaiseError(kErrSubscript);
+    const FastChart& chart = Chart();
+    int done = 0;
+#if defined(TORVEL_X86_KERNELS)
+    if (HasAvx2()) {
+        done = n - n % 4;
+        for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the row pass reads up to t[n + 3]
+        if (ContourValuesAvx2(chart, lineTolerance, c, done)) {
+            for (int m = 0; m < done; ++m) {
+                if (!OnChart(c.x[m], c.t[m + 1])) {
+                    c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
+                }
+                if (!OnChart(c.x[m], c.t[m])) {
+                    c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
+                }
+            }
+        }
+    }
+#endif
+    for (int m = done; m < n; ++m) {
+        c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
+        c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
     }
 }
 

@@ -21,6 +21,25 @@ void LoadInfluenceTable(InfluenceTableData& table);
 void LookupInfluenceTable(double x, double y, const InfluenceTableData& table, double& value,
                           Long& flag);
 
+// True when table is the chart as LoadInfluenceTable fills it.
+bool IsStandardInfluenceTable(const InfluenceTableData& table);
+
+// The lookups of one contour: for every step m, at the middle of the step along the edge
+// (x[m] = |s|), once at the step's end t[m + 1] and once at its start t[m].
+struct ContourLookups {
+    int count = 0;  // steps, at most kH51MaxContourPoints
+    alignas(32) double x[kH51MaxContourPoints];
+    alignas(32) double t[kH51MaxContourPoints + 4];
+    alignas(32) double atEnd[kH51MaxContourPoints];    // at (x[m], t[m + 1])
+    alignas(32) double atStart[kH51MaxContourPoints];  // at (x[m], t[m])
+};
+
+// Each value is that of LookupInfluenceTable where the flag is 1, and off the chart 0, or the
+// continued value for a point within lineTolerance of t = 0: the same bits as the single
+// lookups. table must be the standard one.
+void ContourChartValues(const InfluenceTableData& table, double lineTolerance,
+                        ContourLookups& lookups);
+
 // --- H-51 engine -----------------------------------------------------------------------------
 
 // Edge stress [psi] of the layout in rec: the larger of the stresses at the angles computed.

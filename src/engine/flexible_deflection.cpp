@@ -1,5 +1,6 @@
 #include "engine/flexible_deflection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -112,64 +113,9 @@ struct Sse2Kernel {
 
 #define TORVEL_AVX __attribute__((target("avx")))
 
-TORVEL_AVX inline __m256d OutsideQuad(__m256d dd, __m256d zz, __m256d a2s, __m256d u) {
-    const __m256d s = _mm256_sqrt_pd(_mm256_sub_pd(dd, a2s));
-    const __m256d v = _mm256_add_pd(u, s);
-    const __m256d w = _mm256_sub_pd(s, u);
-    const __m256d v2 = _mm256_mul_pd(v, v);
-    const __m256d w2 = _mm256_mul_pd(w, w);
-    const __m256d q1 = _mm256_div_pd(v2, _mm256_sqrt_pd(_mm256_add_pd(v2, zz)));
-    const __m256d q2 = _mm256_div_pd(w2, _mm256_sqrt_pd(_mm256_add_pd(w2, zz)));
-    return _mm256_mul_pd(_mm256_mul_pd(_mm256_sub_pd(q1, q2), _mm256_div_pd(u, s)),
-                         _mm256_set1_pd(kAngleStep));
-}
-
-TORVEL_AVX inline __m256d InsideQuad(__m256d aa, __m256d d, __m256d zz, __m256d sin2, __m256d cos) {
-    const __m256d zero = _mm256_setzero_pd();
-    const __m256d s = _mm256_sqrt_pd(_mm256_sub_pd(aa, _mm256_mul_pd(_mm256_mul_pd(d, d), sin2)));
-    const __m256d u = _mm256_mul_pd(d, cos);
-    const __m256d v = _mm256_add_pd(u, s);
-    const __m256d w = _mm256_sub_pd(s, u);
-    const __m256d v2 = _mm256_mul_pd(v, v);
-    const __m256d w2 = _mm256_mul_pd(w, w);
-    const __m256d root1 = _mm256_sqrt_pd(_mm256_add_pd(v2, zz));
-    const __m256d root2 = _mm256_sqrt_pd(_mm256_add_pd(w2, zz));
-    const __m256d q1 =
-        _mm256_andnot_pd(_mm256_cmp_pd(root1, zero, _CMP_EQ_OQ), _mm256_div_pd(v2, root1));
-    const __m256d q2 =
-        _mm256_andnot_pd(_mm256_cmp_pd(root2, zero, _CMP_EQ_OQ), _mm256_div_pd(w2, root2));
-    return _mm256_mul_pd(_mm256_add_pd(q1, q2), _mm256_set1_pd(kAngleStep));
-}
-
-// Four angles at a time, the last two as a pair.
-struct AvxKernel {
-    TORVEL_AVX static double Outside(const double* a2s, const double* ac, double d2, double z2) {
-        alignas(32) double term[kAngles];
-        const __m256d dd = _mm256_set1_pd(d2);
-        const __m256d zz = _mm256_set1_pd(z2);
-        for (int l = 0; l < 8; l += 4) {
-            _mm256_store_pd(term + l,
-                            OutsideQuad(dd, zz, _mm256_loadu_pd(a2s + l), _mm256_loadu_pd(ac + l)));
-        }
-        _mm_store_pd(term + 8, OutsidePair(_mm_set1_pd(d2), _mm_set1_pd(z2), _mm_load_pd(a2s + 8),
-                                           _mm_load_pd(ac + 8)));
-        return SumInOrder(term);
-    }
-    TORVEL_AVX static double Inside(const double* sin2, const double* cos, double a2, double d,
-                                    double z2) {
-        alignas(32) double term[kAngles];
-        const __m256d aa = _mm256_set1_pd(a2);
-        const __m256d dv = _mm256_set1_pd(d);
-        const __m256d zz = _mm256_set1_pd(z2);
-        for (int l = 0; l < 8; l += 4) {
-            _mm256_store_pd(term + l, InsideQuad(aa, dv, zz, _mm256_loadu_pd(sin2 + l),
-                                                 _mm256_loadu_pd(cos + l)));
-        }
-        _mm_store_pd(term + 8, InsidePair(_mm_set1_pd(a2), _mm_set1_pd(d), _mm_set1_pd(z2),
-                                          _mm_load_pd(sin2 + 8), _mm_load_pd(cos + 8)));
-        return SumInOrder(term);
-    }
-};
+// Doubles of one wheel in a block of parts: the mask, then s and u / s (or u) per angle.
+constexpr int kWheelParts = 4 + 8 * kAngles;
+constexpr std::size_t kMostKeptParts = std::size_t{1} << 22;  // 32 MB
 
 #endif
 
@@ -215,6 +161,30 @@ void DeflectionGrid::Load(const FlexibleRunDataRecord& run) {
     for (std::size_t j = 1; j < longitudinal_.size(); ++j) {
         longitudinal_[j] = longitudinal_[j - 1] + run.LongitudinalGridStep;
     }
+
+    const std::size_t points = lateral_.size() * longitudinal_.size();
+    insideWheels_.assign(points, 0);
+    for (std::size_t p = 0; p < points; ++p) {
+        const double x = lateral_[p % lateral_.size()];
+        const double y = longitudinal_[p / lateral_.size()];
+        for (int w = 0; w < wheels_; ++w) {
+            const double dx = x - wheelLateral_[w];
+            const double dy = y - wheelLongitudinal_[w];
+            if (!(std::sqrt(dx * dx + dy * dy) - radius_[w] > 0)) ++insideWheels_[p];
+        }
+    }
+    partsKept_ = false;
+#if defined(TORVEL_X86_KERNELS)
+    const int blocks = static_cast<int>((points + 3) / 4);
+    const std::size_t blockSize = static_cast<std::size_t>(wheels_) * kWheelParts;
+    totals_.assign(static_cast<std::size_t>(blocks) * 4, 0);
+    blockParts_.assign(blockSize, 0);
+    if (kernel_ == Kernel::Avx && blocks * blockSize <= kMostKeptParts) {
+        parts_.resize(blocks * blockSize);
+        for (int b = 0; b < blocks; ++b) PrepareBlock(b, parts_.data() + b * blockSize);
+        partsKept_ = true;
+    }
+#endif
 }
 
 template <typename K>
@@ -270,9 +240,123 @@ bool DeflectionGrid::Pass(EngineHost& host, RunControlRecord& control, double z,
 }
 
 #if defined(TORVEL_X86_KERNELS)
-TORVEL_AVX bool DeflectionGrid::PassAvx(EngineHost& host, RunControlRecord& control, double z,
-                                        double& dmax) const {
-    return PassWith<AvxKernel>(host, control, z, dmax);
+// Lanes hold four grid points; each lane forms the terms of ScalarKernel in its order.
+TORVEL_AVX void DeflectionGrid::PrepareBlock(int block, double* out) const {
+    const std::size_t nx = lateral_.size();
+    const std::size_t last = nx * longitudinal_.size() - 1;
+    alignas(32) double xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t p = std::min<std::size_t>(4 * static_cast<std::size_t>(block) + k, last);
+        xs[k] = lateral_[p % nx];
+        ys[k] = longitudinal_[p / nx];
+    }
+    const __m256d x = _mm256_load_pd(xs);
+    const __m256d y = _mm256_load_pd(ys);
+    for (int w = 0; w < wheels_; ++w, out += kWheelParts) {
+        const __m256d dx = _mm256_sub_pd(x, _mm256_set1_pd(wheelLateral_[w]));
+        const __m256d dy = _mm256_sub_pd(y, _mm256_set1_pd(wheelLongitudinal_[w]));
+        const __m256d d =
+            _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)));
+        const __m256d outside = _mm256_cmp_pd(_mm256_sub_pd(d, _mm256_set1_pd(radius_[w])),
+                                              _mm256_setzero_pd(), _CMP_GT_OQ);
+        const __m256d inside = _mm256_xor_pd(outside, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)));
+        _mm256_storeu_pd(out, inside);
+        const __m256d d2 = _mm256_mul_pd(d, d);
+        for (int l = 0; l < kAngles; ++l) {
+            const __m256d sOut =
+                _mm256_sqrt_pd(_mm256_sub_pd(d2, _mm256_set1_pd(radius2Sin2_[w][l])));
+            const __m256d cOut = _mm256_div_pd(_mm256_set1_pd(radiusCos_[w][l]), sOut);
+            const __m256d sIn = _mm256_sqrt_pd(_mm256_sub_pd(
+                _mm256_set1_pd(radius2_[w]), _mm256_mul_pd(d2, _mm256_set1_pd(sin2_[l]))));
+            const __m256d uIn = _mm256_mul_pd(d, _mm256_set1_pd(cos_[l]));
+            _mm256_storeu_pd(out + 4 + 8 * l, _mm256_blendv_pd(sOut, sIn, inside));
+            _mm256_storeu_pd(out + 8 + 8 * l, _mm256_blendv_pd(cOut, uIn, inside));
+        }
+    }
+}
+
+// The angle sum of one wheel at four points; Mixed when a point lies inside the circle.
+template <bool Mixed>
+TORVEL_AVX inline __m256d AngleSum(const double* parts, const double* radiusCos, __m256d zz) {
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d step = _mm256_set1_pd(kAngleStep);
+    const __m256d inside = _mm256_loadu_pd(parts);
+    __m256d sum = zero;
+    for (int l = 0; l < kAngles; ++l) {
+        const __m256d s = _mm256_loadu_pd(parts + 4 + 8 * l);
+        const __m256d c = _mm256_loadu_pd(parts + 8 + 8 * l);
+        const __m256d u = Mixed ? _mm256_blendv_pd(_mm256_set1_pd(radiusCos[l]), c, inside)
+                                : _mm256_set1_pd(radiusCos[l]);
+        const __m256d v = _mm256_add_pd(u, s);
+        const __m256d w = _mm256_sub_pd(s, u);
+        const __m256d v2 = _mm256_mul_pd(v, v);
+        const __m256d w2 = _mm256_mul_pd(w, w);
+        const __m256d root1 = _mm256_sqrt_pd(_mm256_add_pd(v2, zz));
+        const __m256d root2 = _mm256_sqrt_pd(_mm256_add_pd(w2, zz));
+        __m256d q1 = _mm256_div_pd(v2, root1);
+        __m256d q2 = _mm256_div_pd(w2, root2);
+        const __m256d termOut = _mm256_mul_pd(_mm256_mul_pd(_mm256_sub_pd(q1, q2), c), step);
+        if (Mixed) {
+            // Inside, a quotient whose root is 0 is 0.
+            q1 = _mm256_andnot_pd(_mm256_cmp_pd(root1, zero, _CMP_EQ_OQ), q1);
+            q2 = _mm256_andnot_pd(_mm256_cmp_pd(root2, zero, _CMP_EQ_OQ), q2);
+            const __m256d termIn = _mm256_mul_pd(_mm256_add_pd(q1, q2), step);
+            sum = _mm256_add_pd(sum, _mm256_blendv_pd(termOut, termIn, inside));
+        } else {
+            sum = _mm256_add_pd(sum, termOut);
+        }
+    }
+    return sum;
+}
+
+TORVEL_AVX void DeflectionGrid::BlockTotals(int block, double z2, double* totals) const {
+    const double* parts;
+    if (partsKept_) {
+        parts = parts_.data() + static_cast<std::size_t>(block) * wheels_ * kWheelParts;
+    } else {
+        PrepareBlock(block, blockParts_.data());
+        parts = blockParts_.data();
+    }
+    const __m256d zz = _mm256_set1_pd(z2);
+    __m256d total = _mm256_setzero_pd();
+    for (int w = 0; w < wheels_; ++w, parts += kWheelParts) {
+        const bool mixed = _mm256_movemask_pd(_mm256_loadu_pd(parts)) != 0;
+        const __m256d sum = mixed ? AngleSum<true>(parts, radiusCos_[w].data(), zz)
+                                  : AngleSum<false>(parts, radiusCos_[w].data(), zz);
+        total = _mm256_add_pd(total, _mm256_mul_pd(_mm256_set1_pd(pressure_[w]), sum));
+    }
+    _mm256_storeu_pd(totals, total);
+}
+
+// The yields, the stop and the checks come point by point as in PassWith; the totals of a
+// line are made just before they are needed.
+bool DeflectionGrid::PassAvx(EngineHost& host, RunControlRecord& control, double z,
+                             double& dmax) const {
+    if (totals_.size() < 4 * ((insideWheels_.size() + 3) / 4)) RaiseError(kErrSubscript);
+    const double z2 = Checked(z * z);
+    const std::size_t nx = lateral_.size();
+    dmax = kNoMaximum;
+    std::size_t made = 0;  // points whose totals are made
+    std::size_t p = 0;
+    for (std::size_t j = 0; j < longitudinal_.size(); ++j) {
+        host.Yield();
+        for (; made < p + nx; made += 4)
+            BlockTotals(static_cast<int>(made / 4), z2, &totals_[made]);
+        for (const std::size_t end = p + nx; p < end; ++p) {
+            for (int k = 0; k < insideWheels_[p]; ++k) {
+                host.Yield();
+                if (control.StopRequested) {
+                    control.StopRequested = false;
+                    return false;
+                }
+            }
+            const double total = totals_[p];
+            // 0/0 at the surface would be an overflow, never a silent NaN.
+            if (!std::isfinite(total)) RaiseError(kErrOverflow);
+            if (total > dmax) dmax = total;
+        }
+    }
+    return true;
 }
 #endif
 

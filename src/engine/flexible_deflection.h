@@ -31,8 +31,9 @@ public:
     int Wheels() const { return wheels_; }
     int Points() const { return static_cast<int>(lateral_.size() * longitudinal_.size()); }
 
-    // The angle sums: two or four angles at a time where the processor allows, one at a time
-    // elsewhere; every kernel gives the same bits.
+    // The angle sums: one angle at a time, two angles at a time, or (with AVX) four grid
+    // points at a time from the parts of the terms that do not depend on the depth, made once
+    // in Load. Every kernel gives the same bits.
     enum class Kernel { Scalar, Sse2, Avx };
     void UseKernel(Kernel kernel) { kernel_ = kernel; }
 
@@ -43,6 +44,9 @@ private:
     template <typename K>
     bool PassWith(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
     bool PassAvx(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
+    // The depth-independent parts of block b (grid points 4b .. 4b + 3, row by row) into out.
+    void PrepareBlock(int block, double* out) const;
+    void BlockTotals(int block, double z2, double* totals) const;
 
     Kernel kernel_ = Kernel::Scalar;
     int wheels_ = 0;
@@ -57,6 +61,14 @@ private:
     AngleRow cos_{};
     std::vector<double> lateral_;       // grid x(i) [in]
     std::vector<double> longitudinal_;  // grid y(j) [in]
+    // Per grid point the wheels whose contact circle holds it (one yield each).
+    std::vector<unsigned char> insideWheels_;
+    // Per block of four points and wheel: the inside mask, then per angle s and u / s
+    // (outside) or u (inside); kept for the whole run when not too large.
+    std::vector<double> parts_;
+    bool partsKept_ = false;
+    mutable std::vector<double> blockParts_;  // one block's parts when they are not kept
+    mutable std::vector<double> totals_;      // the pass's totals, point by point
 };
 
 }  // namespace torvel

@@ -28,6 +28,12 @@ double PrincipalDirection(double sSigma, double cSigma);
 // RigidRunStopped after clearing it.
 double WheelMoment(ProgramState& state, EngineHost& host, int i, double a);
 
+// The ray sums one ray at a time, or four rays at a time where the processor has AVX; both
+// give the same bits. WheelMoment takes the best the processor allows.
+enum class RayKernel { Scalar, Avx };
+RayKernel BestRayKernel();
+double WheelMoment(ProgramState& state, EngineHost& host, int i, double a, RayKernel kernel);
+
 // Sum of the wheel moments, every wheel with direction parameter a.
 double TotalMoment(ProgramState& state, EngineHost& host, double a);
 

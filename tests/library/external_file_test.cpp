@@ -209,6 +209,7 @@ TEST_F(ExternalFile, OtherLayoutsGetTheStandardHeader) {
 }
 
 TEST_F(ExternalFile, MarkerMustStandAlone) {
+    dialogs.ExpectMessages(3);
     for (const char* marker : {"Start Data ", "start data", " Start Data"}) {
         SCOPED_TRACE(marker);
         const std::string text =
@@ -353,6 +354,7 @@ TEST_F(ExternalFile, MissingFileIsReported) {
 
 TEST_F(ExternalFile, EmptyFileChangesNothingAndIsReported) {
     // A byte-order mark alone is an empty text too.
+    dialogs.ExpectMessages(2);
     for (const std::string content : {"", "\xEF\xBB\xBF"}) {
         WriteFile(content);
         state->LibraryFiles.ExternalFileText = "earlier";
@@ -575,6 +577,8 @@ TEST_F(ExternalFile, APartlyReadFileIsKeptBeforeItIsWrittenOver) {
         std::filesystem::remove(folder.Path("Lib (partly read).Ext"));
         PrepareGroup(c.first);
         dialogs.shown.clear();
+        // The read's own box, then the note on the kept copy.
+        dialogs.ExpectMessages(c.boxesOfTheRead + 1);
         std::vector<std::string> second = Aircraft("B");
         if (c.first == 207) second[1] = "2000O0";
         const std::string text = Format2File({Aircraft("A"), second, Aircraft("C")});
@@ -610,6 +614,7 @@ TEST_F(ExternalFile, AnOlderKeptCopyIsNotWrittenOver) {
     second[4] = "25";
     const std::string text = Format2File({Aircraft("A"), second});
     WriteFile(text);
+    dialogs.ExpectMessages(2);  // the read's error, the note on the kept copy
     EXPECT_EQ(Read(), ExternalReadOutcome::Failed);
     ASSERT_TRUE(WriteExternalLibraryFile(*state, dialogs));
     EXPECT_EQ(folder.Read("Lib (partly read).Ext"), "an earlier copy\r\n");
@@ -622,6 +627,7 @@ TEST_F(ExternalFile, AFileReadToItsEndIsWrittenWithoutACopy) {
     std::vector<std::string> second = Aircraft("B");
     second[4] = "25";
     WriteFile(Format2File({Aircraft("A"), second}));
+    dialogs.ExpectMessages(1);  // the read's error
     EXPECT_EQ(Read(), ExternalReadOutcome::Failed);
     // A complete read of the mended file: nothing is lost any more.
     PrepareGroup(207);

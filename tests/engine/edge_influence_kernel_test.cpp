@@ -1,0 +1,175 @@
+// The contour lookups of the edge chart against single lookups, and the contour sums of the
+// H-51 engine against a plain scalar sum of the same formula, bit for bit.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/edge_stress.h"
+
+namespace torvel {
+namespace {
+
+constexpr double kLineTolerance = 1e-5;
+
+std::uint64_t Bits(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+// The single lookup with the engine's rule: off the chart 0, except near the edge line.
+double PlainChartValue(const InfluenceTableData& table, double x, double y) {
+    double value;
+    Long flag;
+    LookupInfluenceTable(x, y, table, value, flag);
+    return flag >= 2 && std::fabs(y) >= kLineTolerance ? 0 : value;
+}
+
+// The axis values with their neighbours, the borders of the axis cells' guesses, points just
+// off the edge line and beyond the chart.
+std::vector<double> AwkwardValues() {
+    const double axis[] = {0,   0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8,
+                           2.0, 2.2, 2.4, 2.6, 2.8, 3.0, 3.2, 3.4, 3.6, 3.8, 4.0, 8.0};
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values;
+    for (double a : axis) {
+        values.push_back(a);
+        values.push_back(std::nextafter(a, inf));
+        values.push_back(std::nextafter(a, -inf));
+    }
+    for (int k = 0; k <= 170; ++k) {
+        const double border = k / 40.0 + 0.0125;
+        values.push_back(border);
+        values.push_back(std::nextafter(border, inf));
+        values.push_back(std::nextafter(border, -inf));
+    }
+    for (double v : {-0.0, -1e-6, -9.99e-6, -1e-5, -0.3, 5.0, 7.999, 9.5, 100.0, 0.05, 0.7}) {
+        values.push_back(v);
+    }
+    return values;
+}
+
+void ExpectAsSingleLookups(const InfluenceTableData& table, ContourLookups& c) {
+    ContourChartValues(table, kLineTolerance, c);
+    for (int m = 0; m < c.count; ++m) {
+        EXPECT_EQ(Bits(c.atEnd[m]), Bits(PlainChartValue(table, c.x[m], c.t[m + 1])))
+            << c.x[m] << ", " << c.t[m + 1];
+        EXPECT_EQ(Bits(c.atStart[m]), Bits(PlainChartValue(table, c.x[m], c.t[m])))
+            << c.x[m] << ", " << c.t[m];
+    }
+}
+
+TEST(ContourChartValues, AwkwardAndRandomPointsAsSingleLookups) {
+    InfluenceTableData table;
+    LoadInfluenceTable(table);
+    const std::vector<double> awkward = AwkwardValues();
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> anywhere(-1, 10);
+    std::uniform_int_distribution<std::size_t> pick(0, awkward.size() - 1);
+    // Full batches, and counts that leave one to three steps after the last four.
+    for (int count : {kH51MaxContourPoints, 1, 3, 6, 151}) {
+        for (int round = 0; round < 40; ++round) {
+            ContourLookups c;
+            c.count = count;
+            for (int m = 0; m <= count; ++m) {
+                const bool odd = round % 2 == 1;
+                c.t[m] = odd ? awkward[pick(random)] : anywhere(random);
+                if (m < count) c.x[m] = odd ? std::fabs(awkward[pick(random)]) : anywhere(random);
+            }
+            ExpectAsSingleLookups(table, c);
+        }
+    }
+}
+
+TEST(ContourChartValues, StepsWithinOneCellAndAlongTheEdgeLine) {
+    InfluenceTableData table;
+    LoadInfluenceTable(table);
+    ContourLookups c;
+    c.count = kH51MaxContourPoints;
+    for (int m = 0; m <= c.count; ++m) {
+        c.t[m] = m < 40 ? 1.25 + m * 1e-4 : m < 80 ? 1e-6 * (m % 3 - 1) : 0.01 * m;
+        if (m < c.count) c.x[m] = m < 120 ? 2.31 : 4.5 + m;
+    }
+    ExpectAsSingleLookups(table, c);
+}
+
+// The contour sum of wheel k at angle g, as the engine forms it one lookup at a time.
+double PlainWheelSum(const H51EngineState& e, int k, int g) {
+    const double gamma = e.Angle[g];
+    double x0, y0;
+    if (std::fabs(gamma) <= 1e-7) {
+        x0 = -(e.XA[static_cast<int>(e.NA2)] + e.DeltaL);
+        y0 = -(e.Alpha + e.YC[1]);
+    } else {
+        x0 = -(e.Beta + e.XA[1]);
+        y0 = e.WheelYPos[static_cast<int>(e.NC2)] + e.DeltaL;
+    }
+    const double cosG = std::cos(gamma), sinG = std::sin(gamma);
+    const auto toSlab = [&](double x, double y, double& s, double& t) {
+        s = (x - x0) * cosG - (y - y0) * sinG;
+        t = (x - x0) * sinG + (y - y0) * cosG;
+    };
+    const double xk = e.WheelXPos[k], yk = e.WheelYPos[k];
+    double sp, tp;
+    toSlab(xk + e.Beta, yk, sp, tp);
+    double sum = 0;
+    for (int m = 1; m <= e.NPT; ++m) {
+        double sc, tc;
+        toSlab(xk + e.ContourAcross[m], yk + e.ContourAlong[m], sc, tc);
+        const double sm = (sp + sc) / 2;
+        double f1 = PlainChartValue(e.InfluenceTable, std::fabs(sm), tc);
+        double f0 = PlainChartValue(e.InfluenceTable, std::fabs(sm), tp);
+        if (sm < 0) {
+            f1 = -f1;
+            f0 = -f0;
+        }
+        sum += f1 - f0;
+        sp = sc;
+        tp = tc;
+    }
+    return sum;
+}
+
+TEST(H51ContourSums, RandomLayoutsOfOneToTwentyFourWheels) {
+    std::mt19937 random(51);
+    std::uniform_real_distribution<double> spacing(8, 70), thickness(6, 30), k(50, 500),
+        offset(0, 40);
+    std::uniform_int_distribution<int> count(1, 3), inGroup(1, 2);
+    auto engine = std::make_unique<H51EngineState>();
+    int layouts = 0;
+    while (layouts < 30) {
+        H51Input rec;
+        rec.XNA = count(random);
+        rec.XNB = inGroup(random);
+        rec.XNC = count(random);
+        rec.XND = inGroup(random);
+        const double wheels = rec.XNA * rec.XNB * rec.XNC * rec.XND;
+        if (wheels > 24) continue;
+        ++layouts;
+        rec.H = thickness(random);
+        rec.K = k(random);
+        rec.NGAMMA = 2;
+        rec.P = 180;
+        rec.G = 36000 * wheels;
+        rec.SA = spacing(random);
+        rec.SB = spacing(random);
+        rec.SC = spacing(random);
+        rec.SD = spacing(random);
+        rec.DELTA = layouts % 3 == 0 ? 0 : offset(random);
+        RunH51(*engine, rec);
+        ASSERT_EQ(engine->NW, wheels);
+        for (int g = 1; g <= 2; ++g) {
+            for (int w = 1; w <= engine->NW; ++w) {
+                EXPECT_EQ(Bits(engine->WheelSum(w, g)), Bits(PlainWheelSum(*engine, w, g)))
+                    << "layout " << layouts << " wheel " << w << " angle " << g;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvel
