@@ -87,7 +87,7 @@ std::string SystemValuesText(const SystemFigures& figures) {
 }
 
 AboutBox::AboutBox(Window& owner, std::function<SystemFigures()> figures)
-    : Window(Border::FixedDialog, &owner),
+    : Window(owner.System(), Border::FixedDialog, &owner),
       Pic_ApplicationIcon(*this, 120, 120, 480, 480),
       lblMORVIK(*this, "", 840, 120, 5715, 570),
       lblVersion(*this, "", 4320, 120, 900, 375),

@@ -75,7 +75,7 @@ std::string UnitConversionText() {
 
 DetailWindow::DetailWindow(ProgramState& state, Window& owner, EngineHost& host,
                            std::function<bool()> batchTicked)
-    : Window(Border::Sizable, &owner),
+    : Window(owner.System(), Border::Sizable, &owner),
       Command1(*this, "Show Ext File", 120, 60, 1695, 360),
       fraCalcMode(*this, "Other Calculation Modes", 1935, 0, 3015, 840),
       framePavementType(*this, "Single Aircraft ACN", 5070, 0, 1815, 840),

@@ -7,7 +7,7 @@
 #include "engine/gear_geometry.h"
 #include "support/format.h"
 #include "support/runtime_error.h"
-#include "ui/shown_numbers.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -212,7 +212,7 @@ double Up(const GraphBox& g) {
 void DrawValueAxis(PictureBox& pic, const GraphBox& g) {
     for (int k = 1; k <= g.n; ++k) {
         const double y = g.Height(10.0 * k);
-        const std::string number = ShownNumber(10.0 * k, "0");
+        const std::string number = pic.System().Numbers().Text(10.0 * k, "0");
         pic.Line(g.x0, y, g.x0 - g.ux, y);
         PrintAt(pic, g.x0 - g.ux - pic.TextWidth(number), y + Up(g) * pic.TextHeight(number) / 2,
                 number);

@@ -27,7 +27,7 @@ Window& PrepareWindow(Window& window) {
 
 // Every control at its design place (Left, Top, Width, Height in twips of its container).
 frmGear::frmGear(ProgramState& state, Dialogs& dialogs, std::unique_ptr<HelpDesktop> helpDesktop)
-    : window(Window::Border::FixedSingle),
+    : window(system, Window::Border::FixedSingle),
       lblACGroup(PrepareWindow(window), "Aircraft Group", 150, 240, 2415, 255),
       lstACGroup(window, 150, 495, 2415, 1620),
       lblLibAircraft(window, "Library Aircraft", 150, 2160, 2415, 255),
@@ -79,6 +79,7 @@ frmGear::frmGear(ProgramState& state, Dialogs& dialogs, std::unique_ptr<HelpDesk
       frmAboutBox(window),
       state_(state),
       dialogs_(dialogs),
+      pump_(system),
       helpDesktop_(helpDesktop ? std::move(helpDesktop) : MakeSystemHelpDesktop()),
       help_(*helpDesktop_, dialogs),
       detailWindow_(frmACN) {

@@ -14,6 +14,7 @@
 #include "ui/about_box.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/picture_box.h"
+#include "ui/controls/window_system.h"
 #include "ui/detail_window.h"
 #include "ui/qt/event_pump.h"
 #include "ui/qt/help.h"
@@ -101,6 +102,8 @@ public:
     ProgramState& State() { return state_; }
     Dialogs& DialogsUsed() { return dialogs_; }
 
+    // What the controls of the program's windows share: made first, gone last.
+    WindowSystem system;
     Window window;
 
     Label lblACGroup;

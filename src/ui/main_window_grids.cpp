@@ -5,7 +5,6 @@
 #include "support/text_format.h"
 #include "ui/main_window.h"
 #include "ui/qt/vector_state.h"
-#include "ui/shown_numbers.h"
 
 namespace torvel {
 
@@ -26,8 +25,9 @@ constexpr ColumnSample kOutputSamples[kOutputCols] = {
     {"k, MN/m^3", 1.11}, {"Flex t, mm", 1.15}, {"ACN Flex", 1.15}};
 
 // A result cell: empty for 0, else the value shown with its pattern.
-std::string ResultText(double value, double factor, const std::string& pattern) {
-    return value == 0 ? std::string() : ShownNumber(value * factor, pattern);
+std::string ResultText(ShownNumbers& numbers, double value, double factor,
+                       const std::string& pattern) {
+    return value == 0 ? std::string() : numbers.Text(value * factor, pattern);
 }
 
 }  // namespace
@@ -124,6 +124,7 @@ void frmGear::LayOutOutputGrid() {
 }
 
 void frmGear::FillParmsGrid() {
+    ShownNumbers& numbers = system.Numbers();
     const VectorStateReset reset;
     const UiState& ui = state_.Ui;
     const UnitSystem& u = state_.Units;
@@ -134,38 +135,38 @@ void frmGear::FillParmsGrid() {
     const auto cell = [this](Integer row, const std::string& text) {
         grdParms.SetTextMatrix(row, 1, text);
     };
-    cell(ui.RowGrossWeight, ShownNumber(gear.GrossWeight * u.WeightFactor, u.WeightFormat));
-    cell(ui.RowPcntOnMainGears, ShownNumber(gear.PcntOnMainGears, "0.00"));
-    cell(ui.RowNMainGears, ShownNumber(gear.NMainGears, "0"));
-    cell(ui.RowNTires, ShownNumber(gear.NTires, "0"));
-    cell(ui.RowTirePressure, ShownNumber(gear.TirePressure * u.PressureFactor, u.PressureFormat));
-    cell(ui.RowAlphaUsed, ShownNumber(ev.AlphaUsed, "0.000"));
+    cell(ui.RowGrossWeight, numbers.Text(gear.GrossWeight * u.WeightFactor, u.WeightFormat));
+    cell(ui.RowPcntOnMainGears, numbers.Text(gear.PcntOnMainGears, "0.00"));
+    cell(ui.RowNMainGears, numbers.Text(gear.NMainGears, "0"));
+    cell(ui.RowNTires, numbers.Text(gear.NTires, "0"));
+    cell(ui.RowTirePressure, numbers.Text(gear.TirePressure * u.PressureFactor, u.PressureFormat));
+    cell(ui.RowAlphaUsed, numbers.Text(ev.AlphaUsed, "0.000"));
     // A zero P/TC is stored as 1, not only shown as 1.
     if (ev.PassToTrafficCycle == 0) ev.PassToTrafficCycle = 1.0;
-    cell(ui.RowPassToTrafficCycle, ShownNumber(ev.PassToTrafficCycle, "0.00"));
+    cell(ui.RowPassToTrafficCycle, numbers.Text(ev.PassToTrafficCycle, "0.00"));
     if (acn) {
         cell(ui.RowPassToTrafficCycle, "Not Appl.");
         cell(ui.RowAnnualDepartures, "Not Appl.");
-        cell(ui.RowFlexibleCoverages, ShownNumber(10000, "#,###,##0"));
-        cell(ui.RowRigidCoverages, ShownNumber(10000, "#,###,##0"));
+        cell(ui.RowFlexibleCoverages, numbers.Text(10000, "#,###,##0"));
+        cell(ui.RowRigidCoverages, numbers.Text(10000, "#,###,##0"));
     } else {
-        cell(ui.RowAnnualDepartures, ShownNumber(ev.AnnualDepartures, "#,###,##0"));
-        cell(ui.RowFlexibleCoverages, ShownNumber(ev.FlexibleCoverages, "#,###,##0"));
-        cell(ui.RowRigidCoverages, ShownNumber(ev.RigidCoverages, "#,###,##0"));
+        cell(ui.RowAnnualDepartures, numbers.Text(ev.AnnualDepartures, "#,###,##0"));
+        cell(ui.RowFlexibleCoverages, numbers.Text(ev.FlexibleCoverages, "#,###,##0"));
+        cell(ui.RowRigidCoverages, numbers.Text(ev.RigidCoverages, "#,###,##0"));
     }
-    cell(ui.RowRigidCutoff, ShownNumber(ev.RigidCutoff, "0.00"));
+    cell(ui.RowRigidCutoff, numbers.Text(ev.RigidCutoff, "0.00"));
     if (ev.FlexiblePassToCoverage != 0 && ev.RigidPassToCoverage != 0) {
         grdParms.SetTextMatrix(
             ui.RowFlexibleCoverages, 0,
-            " Flex 20yr Covs, P/C = " + ShownNumber(ev.FlexiblePassToCoverage, "0.00"));
+            " Flex 20yr Covs, P/C = " + numbers.Text(ev.FlexiblePassToCoverage, "0.00"));
         grdParms.SetTextMatrix(
             ui.RowRigidCoverages, 0,
-            " Rig 20yr Covs,  P/C = " + ShownNumber(ev.RigidPassToCoverage, "0.00"));
+            " Rig 20yr Covs,  P/C = " + numbers.Text(ev.RigidPassToCoverage, "0.00"));
     }
     if (!acn) {
         SetUpParmsAndOutputGrids();
         cell(state_.Ui.RowConcreteFlexStrength,
-             ShownNumber(ev.ConcreteFlexStrength * u.PressureFactor, u.PressureFormat));
+             numbers.Text(ev.ConcreteFlexStrength * u.PressureFactor, u.PressureFormat));
     }
     grdParms.SetRedraw(true);
     Yield();
@@ -184,6 +185,7 @@ void frmGear::FillOutputGrid() {
 // Row r shows result k: the category row itself in ACN mode; in the other modes the single
 // design result (k = 1) sits in row 4.
 void frmGear::FillOutputRow(int r) {
+    ShownNumbers& numbers = system.Numbers();
     const bool acn = state_.ComputationModes.ACNMode;
     const UnitSystem& u = state_.Units;
     const PavementResultsRecord& res = state_.PavementResults;
@@ -192,20 +194,21 @@ void frmGear::FillOutputRow(int r) {
 
     std::string cbr;
     if (acn) {
-        if (res.CBRResult[k] != 0) cbr = RightJustify(4, ShownNumber(res.CBRResult[k], "0.0"));
+        if (res.CBRResult[k] != 0) cbr = RightJustify(4, numbers.Text(res.CBRResult[k], "0.0"));
     } else if (r == 4) {
-        cbr = ShownNumber(ev.SubgradeCBR, "0.00");
+        cbr = numbers.Text(ev.SubgradeCBR, "0.00");
     }
     grdOutput.SetTextMatrix(r, 1, cbr);
     grdOutput.SetTextMatrix(
-        r, 2, ResultText(res.FlexibleThicknessResult[k], u.LengthFactor, u.LengthFormat));
-    grdOutput.SetTextMatrix(r, 3, acn ? ResultText(res.FlexibleACNResult[k], 1, "0.0") : "");
+        r, 2, ResultText(numbers, res.FlexibleThicknessResult[k], u.LengthFactor, u.LengthFormat));
+    grdOutput.SetTextMatrix(r, 3,
+                            acn ? ResultText(numbers, res.FlexibleACNResult[k], 1, "0.0") : "");
 
     std::string k4;
     if (res.KResult[k] != 0) {
-        k4 = RightJustify(7, ShownNumber(res.KResult[k] * u.ModulusFactor, u.ModulusFormat));
+        k4 = RightJustify(7, numbers.Text(res.KResult[k] * u.ModulusFactor, u.ModulusFormat));
     }
-    if (!acn && r == 4) k4 = ShownNumber(ev.SubgradeK * u.ModulusFactor, u.ModulusFormat);
+    if (!acn && r == 4) k4 = numbers.Text(ev.SubgradeK * u.ModulusFactor, u.ModulusFormat);
     grdOutput.SetTextMatrix(r, 4, k4);
 
     // In the stress modes a thickness is not shown: the cell keeps what it holds.
@@ -213,9 +216,10 @@ void frmGear::FillOutputRow(int r) {
     if (rigidThickness == 0) {
         grdOutput.SetTextMatrix(r, 5, "");
     } else if (!state_.ComputationModes.StressMode) {
-        grdOutput.SetTextMatrix(r, 5, ShownNumber(rigidThickness * u.LengthFactor, u.LengthFormat));
+        grdOutput.SetTextMatrix(r, 5,
+                                numbers.Text(rigidThickness * u.LengthFactor, u.LengthFormat));
     }
-    grdOutput.SetTextMatrix(r, 6, ResultText(res.RigidACNResult[k], 1, "0.0"));
+    grdOutput.SetTextMatrix(r, 6, ResultText(numbers, res.RigidACNResult[k], 1, "0.0"));
 }
 
 void frmGear::ClearResults() {

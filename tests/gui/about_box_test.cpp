@@ -45,7 +45,8 @@ protected:
         QApplication::processEvents();
     }
 
-    Window main{Window::Border::FixedSingle};
+    WindowSystem system;
+    Window main{system, Window::Border::FixedSingle};
     AboutBox about{main, [] { return SystemFigures{8664, 16777216, 2097152}; }};
 };
 

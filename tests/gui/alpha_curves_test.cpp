@@ -36,7 +36,8 @@ protected:
     static double Column(double decades) { return 55 + decades * 395.0 / 6; }
     static double Row(double alpha) { return 356 - alpha * 316 / 1.4; }
 
-    Window form;
+    WindowSystem system;
+    Window form{system};
     PictureBox pic{form, 0, 0, 7500, 6000};
     YieldCounter host;
 };

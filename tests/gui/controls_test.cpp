@@ -30,7 +30,8 @@ protected:
         window.Show();
         QApplication::processEvents();
     }
-    Window window{Window::Border::FixedSingle};
+    WindowSystem system;
+    Window window{system, Window::Border::FixedSingle};
 };
 
 TEST_F(ControlsTest, PlacesAreInTwipsAndTheWindowSizeIncludesTheBorder) {

@@ -59,7 +59,8 @@ protected:
     }
 
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    Window main{Window::Border::FixedSingle};
+    WindowSystem system;
+    Window main{system, Window::Border::FixedSingle};
     NullEngineHost host;
     bool batch = false;
     DetailWindow detail{*state, main, host, [this] { return batch; }};

@@ -134,8 +134,9 @@ TEST_F(HandlerErrorTest, AGroupWhoseFirstAircraftFailsShowsNoFileError) {
 
 // Any handler of any control or window, with a window that shows what ends its handlers.
 TEST(RunHandlerTest, ErrorsEndTheirHandlerAndReachTheWindowOrItsOwner) {
-    Window owner;
-    Window owned(Window::Border::FixedDialog, &owner);
+    WindowSystem system;
+    Window owner{system};
+    Window owned(system, Window::Border::FixedDialog, &owner);
     std::vector<std::pair<int, std::string>> reported;
     owner.OnUnhandledError(
         [&](const RuntimeError& e) { reported.emplace_back(e.Number(), e.Description()); });

@@ -72,7 +72,8 @@ protected:
         const PictureScale& s = pic.Mapping();
         return pic.Image().pixel(s.PixelColumn(x), s.PixelRow(y)) & 0xFFFFFF;
     }
-    Window form;
+    WindowSystem system;
+    Window form{system};
     PictureBox pic{form, 0, 0, 3000, 1500};
 };
 

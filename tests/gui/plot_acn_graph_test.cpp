@@ -54,7 +54,8 @@ protected:
     const QImage& Image() const { return pic.Image(); }
 
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    Window form;
+    WindowSystem system;
+    Window form{system};
     PictureBox pic{form, 0, 0, 7500, 6000};
 };
 

@@ -58,7 +58,8 @@ protected:
     QRgb At(int col, int row) const { return RgbAt(pic.Image(), col, row); }
 
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    Window form;
+    WindowSystem system;
+    Window form{system};
     PictureBox pic{form, 0, 0, 7200, 6000};
     CountingHost host;
 };

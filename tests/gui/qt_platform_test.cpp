@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scripted_dialogs.h"
+#include "ui/controls/window_system.h"
 #include "ui/qt/clipboard.h"
 #include "ui/qt/event_pump.h"
 #include "ui/qt/help.h"
@@ -147,7 +148,8 @@ TEST(EventPumpTest, ReadsTheClockLessOftenWhileYieldsComeFast) {
     using namespace std::chrono;
     steady_clock::time_point now{};
     int looks = 0;
-    EventPump pump([&] {
+    WindowSystem system;
+    EventPump pump(system, [&] {
         ++looks;
         return now;
     });
@@ -176,7 +178,8 @@ TEST(EventPumpTest, ReadsTheClockLessOftenWhileYieldsComeFast) {
 TEST(EventPumpTest, RunsEventsAtMostOnceAnIntervalAndNeverAfterStop) {
     using namespace std::chrono;
     steady_clock::time_point now{};
-    EventPump pump([&] { return now; });
+    WindowSystem system;
+    EventPump pump(system, [&] { return now; });
     int delivered = 0;
     const auto post = [&] { QTimer::singleShot(0, [&] { ++delivered; }); };
 

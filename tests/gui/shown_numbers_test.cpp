@@ -1,4 +1,4 @@
-#include "ui/shown_numbers.h"
+#include "ui/controls/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +20,22 @@ const ShownCase kShownCases[] = {
     {0.0, "0.00", "0.00"},          {-0.0, "0.00", "0.00"},      {-0.004, "0.00", "0.00"},
 };
 
-TEST(ShownNumberTest, GivesTheFormattedTextEveryTimeItIsAsked) {
+TEST(ShownNumbersTest, GivesTheFormattedTextEveryTimeItIsAsked) {
+    ShownNumbers numbers;
     for (int round = 0; round < 3; ++round) {
         for (const ShownCase& c : kShownCases) {
-            EXPECT_EQ(ShownNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+            EXPECT_EQ(numbers.Text(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
         }
     }
 }
 
-TEST(ShownNumberTest, StaysRightPastTheTextsItKeeps) {
+TEST(ShownNumbersTest, StaysRightPastTheTextsItKeeps) {
+    ShownNumbers numbers;
     for (int i = 0; i < 10000; ++i) {
-        ASSERT_EQ(ShownNumber(i, "0"), std::to_string(i));
+        ASSERT_EQ(numbers.Text(i, "0"), std::to_string(i));
     }
-    EXPECT_EQ(ShownNumber(12, "#,###,000"), "012");
-    EXPECT_EQ(ShownNumber(5, "0"), "5");
+    EXPECT_EQ(numbers.Text(12, "#,###,000"), "012");
+    EXPECT_EQ(numbers.Text(5, "0"), "5");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QStylePainter>
 
 #include "ui/controls/handler.h"
-#include "ui/controls/pending_looks.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -50,7 +50,7 @@ CommandButton::CommandButton(Container& container, const std::string& caption, d
 void CommandButton::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    PendingLooks::Add(*this);
+    System().Add(*this);
 }
 
 void CommandButton::ApplyLook() {

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -29,14 +29,15 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
     return code;
 }
 
-Control::Control(Container& container, QWidget* widget) : widget_(widget) {
+Control::Control(Container& container, QWidget* widget)
+    : system_(container.System()), widget_(widget) {
     backColor_ = FromQColor(widget->palette().color(QPalette::Window));
     // A control added to a window already on screen shows at once, as at design.
     if (container.ClientWidget()->isVisible()) widget->show();
 }
 
 Control::~Control() {
-    PendingLooks::Remove(*this);
+    system_.Remove(*this);
     // The widget belongs to its container; take it away with the control when it is still there.
     delete widget_.data();
 }
@@ -97,7 +98,7 @@ bool Control::Enabled() const {
 void Control::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (widget_ && widget_->testAttribute(Qt::WA_ForceDisabled) == enabled) {
-        PendingLooks::Add(*this);
+        system_.Add(*this);
     }
 }
 
@@ -109,7 +110,7 @@ void Control::ApplyLook() {
 
 // Qt answers for the containers; it must know every pending state first.
 bool Control::Usable() const {
-    PendingLooks::Apply();
+    system_.Apply();
     return widget_ && widget_->isEnabled();
 }
 
@@ -166,12 +167,12 @@ void Control::SetFont(const QFont& font) {
 
 // Qt gives no focus to a widget it thinks disabled.
 void Control::SetFocus() {
-    PendingLooks::Apply();
+    system_.Apply();
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::Refresh() {
-    PendingLooks::Apply();
+    system_.Apply();
     if (widget_) widget_->repaint();
 }
 

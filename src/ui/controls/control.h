@@ -30,9 +30,13 @@ int MouseButtonCode(Qt::MouseButton button);
 int ShiftCode(Qt::KeyboardModifiers modifiers);
 
 // A window or frame: what controls are placed in.
+class WindowSystem;
+
 class Container {
 public:
     virtual ~Container() = default;
+    // What the controls of the window share.
+    virtual WindowSystem& System() const = 0;
     // The widget whose client area the children's twips are measured from.
     virtual QWidget* ClientWidget() const = 0;
 };
@@ -44,6 +48,7 @@ public:
     Control& operator=(const Control&) = delete;
 
     QWidget* Widget() const { return widget_; }
+    WindowSystem& System() const { return system_; }
 
     // Place within the container, in twips.
     double Left() const;
@@ -57,7 +62,7 @@ public:
     void Move(double left, double top, double width, double height);
 
     // The control's own Enabled property; Usable() also looks at its containers. The widget
-    // learns a change only when Qt next looks at it (see PendingLooks).
+    // learns a change only when Qt next looks at it (see WindowSystem).
     bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Usable() const;
@@ -88,19 +93,20 @@ protected:
     // drawing for later does it now, with what it was asked with.
     virtual void BeforeLookChange() {}
     // Gives the widget what the control has and the widget does not show yet (see
-    // PendingLooks): the Enabled property here, more in controls that keep more.
+    // WindowSystem): the Enabled property here, more in controls that keep more.
     virtual void ApplyLook();
 
 private:
-    friend class PendingLooks;
+    friend class WindowSystem;
 
     void ApplyGeometry();
 
+    WindowSystem& system_;
     QPointer<QWidget> widget_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
-    bool pendingLook_ = false;  // on the PendingLooks list
+    bool pendingLook_ = false;  // on the window system's list of pending looks
     ColourValue backColor_;
     ColourValue foreColor_ = kBlack;
 };

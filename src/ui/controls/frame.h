@@ -14,6 +14,7 @@ public:
           double height);
 
     QWidget* ClientWidget() const override { return Widget(); }
+    WindowSystem& System() const override { return Control::System(); }
 
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);

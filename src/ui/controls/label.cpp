@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "ui/controls/handler.h"
-#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -81,7 +81,7 @@ Label::Label(Container& container, const std::string& caption, double left, doub
 void Label::SetCaption(const std::string& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    PendingLooks::Add(*this);
+    System().Add(*this);
 }
 
 void Label::ApplyLook() {

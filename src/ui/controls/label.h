@@ -15,7 +15,7 @@ public:
     Label(Container& container, const std::string& caption, double left, double top, double width,
           double height);
 
-    // The widget shows a new caption when Qt next shows it (see PendingLooks).
+    // The widget shows a new caption when Qt next shows it (see WindowSystem).
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 

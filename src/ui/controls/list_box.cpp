@@ -9,8 +9,8 @@
 
 #include "ui/controls/handler.h"
 #include "ui/controls/kept_looks.h"
-#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -90,12 +90,12 @@ void ListBox::UpdateRowHeight() {
 }
 
 void ListBox::AddItem(const std::string& text) {
-    PendingLooks::Apply();
+    System().Apply();
     AsList(Widget())->addItem(QString::fromStdString(text));
 }
 
 void ListBox::RemoveItem(int row) {
-    PendingLooks::Apply();
+    System().Apply();
     ListWidget* list = AsList(Widget());
     if (row < 0 || row >= list->count()) return;
     {
@@ -113,7 +113,7 @@ void ListBox::RemoveItem(int row) {
 }
 
 void ListBox::Clear() {
-    PendingLooks::Apply();
+    System().Apply();
     ListWidget* list = AsList(Widget());
     const QSignalBlocker blocker(list);
     list->clear();
@@ -132,7 +132,7 @@ std::string ListBox::List(int row) const {
 void ListBox::SetListIndex(int row) {
     if (row < -1 || row >= ListCount()) row = -1;
     if (row == index_) return;
-    PendingLooks::Add(*this);
+    System().Add(*this);
     Changed(row);
 }
 
@@ -155,12 +155,12 @@ std::string ListBox::Text() const {
 }
 
 int ListBox::TopIndex() const {
-    PendingLooks::Apply();
+    System().Apply();
     return AsList(Widget())->verticalScrollBar()->value();
 }
 
 void ListBox::SetTopIndex(int row) {
-    PendingLooks::Apply();
+    System().Apply();
     AsList(Widget())->verticalScrollBar()->setValue(row);
 }
 

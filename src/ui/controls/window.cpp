@@ -5,14 +5,15 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QWindow>
 
 #include <cstdio>
 #include <exception>
 
 #include "ui/controls/command_button.h"
 #include "ui/controls/handler.h"
-#include "ui/controls/pending_looks.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -42,6 +43,8 @@ protected:
     }
     bool event(QEvent* event) override {
         if (event->type() == QEvent::WindowActivate) owner_.ActivateEvent();
+        // The window system's input and exposures arrive at the window before any widget.
+        if (event->type() == QEvent::Show && windowHandle()) owner_.system_.Watch(*windowHandle());
         return QWidget::event(event);
     }
     void closeEvent(QCloseEvent* event) override {
@@ -104,11 +107,13 @@ static Qt::WindowFlags FlagsFor(Window::Border border) {
     return flags;
 }
 
-Window::Window(Border border, Window* owner)
-    : widget_(new WindowWidget(*this, owner ? owner->Widget() : nullptr, FlagsFor(border))),
+Window::Window(WindowSystem& system, Border border, Window* owner)
+    : system_(system),
+      widget_(new WindowWidget(*this, owner ? owner->Widget() : nullptr, FlagsFor(border))),
       keyFilter_(std::make_unique<KeyPreviewFilter>(*this)),
       border_(border) {
     backColor_ = FromQColor(widget_->palette().color(QPalette::Window));
+    system_.Watch(*widget_);
 }
 
 Window::~Window() {
@@ -251,7 +256,7 @@ bool Window::Active() const {
 }
 
 void Window::Refresh() {
-    PendingLooks::Apply();
+    system_.Apply();
     widget_->repaint();
 }
 

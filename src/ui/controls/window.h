@@ -13,6 +13,7 @@
 
 #include "support/runtime_error.h"
 #include "ui/controls/control.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -28,13 +29,15 @@ class Window : public Container {
 public:
     enum class Border { Sizable, FixedSingle, FixedDialog };
 
+    // system: what the window's controls share, which the program creates with its windows.
     // owner: the window this one stays in front of and closes with (none for the main window).
-    explicit Window(Border border = Border::Sizable, Window* owner = nullptr);
+    explicit Window(WindowSystem& system, Border border = Border::Sizable, Window* owner = nullptr);
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     QWidget* ClientWidget() const override;
+    WindowSystem& System() const override { return system_; }
     QWidget* Widget() const;
 
     // Outer place and size, twips.
@@ -108,6 +111,7 @@ private:
     void ActivateEvent();
     bool CloseEvent();
 
+    WindowSystem& system_;
     WindowWidget* widget_;
     // Widths of the texts measured in the font they were measured in [pixels]: the grids
     // measure the same few samples each time they are laid out.

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "ui/controls/pending_looks.h"
+#include "ui/controls/window_system.h"
 #include "ui/qt/vector_state.h"
 
 namespace torvel {
 
-EventPump::EventPump(Now now) : now_(std::move(now)) {}
+EventPump::EventPump(WindowSystem& system, Now now) : system_(system), now_(std::move(now)) {}
 
 namespace {
 
@@ -40,7 +40,7 @@ void EventPump::ProcessNow() {
     ran_ = true;
     last_ = now_();
     const auto start = std::chrono::steady_clock::now();
-    PendingLooks::Apply();
+    system_.Apply();
     ++depth_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     --depth_;

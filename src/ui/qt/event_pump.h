@@ -8,6 +8,8 @@
 
 namespace torvel {
 
+class WindowSystem;
+
 class EventPump {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -15,7 +17,9 @@ public:
 
     static constexpr std::chrono::milliseconds kInterval{20};
 
-    explicit EventPump(Now now = [] { return std::chrono::steady_clock::now(); });
+    // Hands Qt the pending looks of system before the events run.
+    explicit EventPump(
+        WindowSystem& system, Now now = [] { return std::chrono::steady_clock::now(); });
 
     // Lets pending events run when kInterval has passed since they last ran; else returns.
     // Engines yield up to tens of millions of times a second, so the clock is read only every
@@ -39,6 +43,7 @@ public:
 private:
     void Look();
 
+    WindowSystem& system_;
     Now now_;
     TimePoint last_{};
     TimePoint lastLook_{};

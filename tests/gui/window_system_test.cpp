@@ -45,9 +45,9 @@ private:
     std::map<std::pair<QObject*, QEvent::Type>, int> counts_;
 };
 
-class PendingLooksTest : public ::testing::Test {
+class WindowSystemTest : public ::testing::Test {
 protected:
-    PendingLooksTest() {
+    WindowSystemTest() {
         window.Move(0, 0, 9000, 7500);
         list.AddItem("B737-800");
         list.AddItem("B747-400");
@@ -57,7 +57,8 @@ protected:
         QApplication::processEvents();
     }
 
-    Window window{Window::Border::FixedSingle};
+    WindowSystem system;
+    Window window{system, Window::Border::FixedSingle};
     Frame frame{window, "Computation Mode", 120, 120, 3000, 2000};
     CommandButton save{frame, "&Save", 120, 1200, 1095, 450};
     OptionGroup modes;
@@ -67,7 +68,7 @@ protected:
     int computes = 0, saves = 0;
 };
 
-TEST_F(PendingLooksTest, ControlsAnswerAtOnceAlsoThroughTheirFrame) {
+TEST_F(WindowSystemTest, ControlsAnswerAtOnceAlsoThroughTheirFrame) {
     frame.SetEnabled(false);
     EXPECT_FALSE(frame.Enabled());
     EXPECT_TRUE(save.Enabled());
@@ -83,7 +84,7 @@ TEST_F(PendingLooksTest, ControlsAnswerAtOnceAlsoThroughTheirFrame) {
     EXPECT_FALSE(save.Usable());
 }
 
-TEST_F(PendingLooksTest, LockedAndUnlockedBeforeEventsRunRepaintsNothing) {
+TEST_F(WindowSystemTest, LockedAndUnlockedBeforeEventsRunRepaintsNothing) {
     modes.Add(frame, "ACN", 120, 240, 1500, 255);
     modes.Add(frame, "Life", 120, 600, 1500, 255);
     QApplication::processEvents();
@@ -120,8 +121,8 @@ TEST_F(PendingLooksTest, LockedAndUnlockedBeforeEventsRunRepaintsNothing) {
     EXPECT_GE(counter.Paints(modes[1].Widget()), 1);
 }
 
-TEST_F(PendingLooksTest, TheEventPumpHandsQtTheFinalStates) {
-    EventPump pump;
+TEST_F(WindowSystemTest, TheEventPumpHandsQtTheFinalStates) {
+    EventPump pump{system};
     frame.SetEnabled(false);
     compute.SetEnabled(false);
     compute.SetEnabled(true);
@@ -136,7 +137,7 @@ TEST_F(PendingLooksTest, TheEventPumpHandsQtTheFinalStates) {
     EXPECT_TRUE(save.Widget()->isEnabled());
 }
 
-TEST_F(PendingLooksTest, AClickNeverReachesAControlMadeUnusableJustBefore) {
+TEST_F(WindowSystemTest, AClickNeverReachesAControlMadeUnusableJustBefore) {
     compute.SetEnabled(false);
     MouseClick(compute.Widget());
     frame.SetEnabled(false);
@@ -171,7 +172,7 @@ TEST_F(PendingLooksTest, AClickNeverReachesAControlMadeUnusableJustBefore) {
     EXPECT_EQ(computes, 1);
 }
 
-TEST_F(PendingLooksTest, SetFocusTakesTheFocusRightAfterTheControlIsMadeUsable) {
+TEST_F(WindowSystemTest, SetFocusTakesTheFocusRightAfterTheControlIsMadeUsable) {
     text.SetEnabled(false);
     frame.SetEnabled(false);
     QApplication::processEvents();
@@ -185,7 +186,7 @@ TEST_F(PendingLooksTest, SetFocusTakesTheFocusRightAfterTheControlIsMadeUsable) 
 
 // A list stepped through from code runs its handler for every row at once; Qt selects only
 // the last row, when events next run, and a user's click still picks the row clicked.
-TEST_F(PendingLooksTest, AListSteppedThroughShowsItsLastRowAndTakesTheNextClick) {
+TEST_F(WindowSystemTest, AListSteppedThroughShowsItsLastRowAndTakesTheNextClick) {
     for (int i = 2; i < 30; ++i) list.AddItem("A" + std::to_string(i));
     int clicks = 0;
     list.OnClick([&] { ++clicks; });
@@ -217,7 +218,7 @@ TEST_F(PendingLooksTest, AListSteppedThroughShowsItsLastRowAndTakesTheNextClick)
 }
 
 // Captions flipped and back before events run repaint nothing; one that stands shows.
-TEST_F(PendingLooksTest, CaptionsReachQtWhenEventsRunAndOnlyTheLastOne) {
+TEST_F(WindowSystemTest, CaptionsReachQtWhenEventsRunAndOnlyTheLastOne) {
     Label message{window, "Ready", 6000, 1200, 2000, 255};
     QApplication::processEvents();
     EventCounter counter;
@@ -244,7 +245,26 @@ TEST_F(PendingLooksTest, CaptionsReachQtWhenEventsRunAndOnlyTheLastOne) {
     EXPECT_GE(counter.Paints(compute.Widget()), 1);
 }
 
-TEST_F(PendingLooksTest, AControlDestroyedWhilePendingLeavesTheList) {
+// The looks are applied for the program's own windows, also for a control added to a window
+// already on screen; a widget of no window of the program sets nothing off.
+TEST_F(WindowSystemTest, OnlyTheWindowsOfTheProgramAreWatched) {
+    QWidget elsewhere;
+    elsewhere.resize(100, 100);
+    compute.SetEnabled(false);
+    MouseClick(&elsewhere);
+    EXPECT_TRUE(compute.Widget()->isEnabled());  // Qt has not been told yet
+
+    CommandButton added{window, "&Exit", 6000, 120, 1095, 450};
+    int exits = 0;
+    added.OnClick([&] { ++exits; });
+    added.SetEnabled(false);
+    MouseClick(added.Widget());
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(compute.Widget()->isEnabled());
+    EXPECT_FALSE(added.Widget()->isEnabled());
+}
+
+TEST_F(WindowSystemTest, AControlDestroyedWhilePendingLeavesTheList) {
     auto gone = std::make_unique<CommandButton>(window, "&Exit", 6000, 120, 1095, 450);
     gone->SetEnabled(false);
     compute.SetEnabled(false);

@@ -1,9 +1,9 @@
-#include "ui/controls/pending_looks.h"
+#include "ui/controls/window_system.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -64,56 +64,68 @@ bool ShowsOrTakesInput(QEvent::Type type) {
     }
 }
 
-// Sees every event of the application before its receiver does.
-class ApplyBeforeEvents : public QObject {
+}  // namespace
+
+// Sees the events of the watched objects before they do, and watches their new children.
+class WindowSystem::Watcher : public QObject {
 public:
-    using QObject::QObject;
+    explicit Watcher(WindowSystem& system) : system_(system) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (!PendingLooks::Empty() && ShowsOrTakesInput(event->type())) PendingLooks::Apply();
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) system_.Watch(*child);
+        } else if (!system_.Empty() && ShowsOrTakesInput(event->type())) {
+            system_.Apply();
+        }
         return false;
     }
+
+private:
+    WindowSystem& system_;
 };
 
-QPointer<QObject> hook;
-
-}  // namespace
-
-void PendingLooks::Hook() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    hook = new ApplyBeforeEvents(app);
-    app->installEventFilter(hook);
+WindowSystem::WindowSystem() : watcher_(std::make_unique<Watcher>(*this)) {
     // Each round of events (processEvents, the main loop, a message box's or a file dialog's
     // loop) starts with one of these, and the loop sends aboutToBlock before it waits: Qt knows
     // every state before anything runs and whenever the program waits for the user.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, hook, [] { Apply(); });
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, hook,
-                         [] { Apply(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, watcher_.get(),
+                         [this] { Apply(); });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, watcher_.get(),
+                         [this] { Apply(); });
     }
 }
 
-void PendingLooks::Add(Control& control) {
-    if (!hook) Hook();
+WindowSystem::~WindowSystem() = default;
+
+void WindowSystem::Watch(QObject& object) {
+    object.installEventFilter(watcher_.get());
+    if (!object.isWidgetType()) return;
+    for (QWidget* child : object.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        Watch(*child);
+    }
+}
+
+void WindowSystem::Add(Control& control) {
     if (control.pendingLook_) return;
     control.pendingLook_ = true;
-    list_.push_back(&control);
+    pending_.push_back(&control);
 }
 
-void PendingLooks::Remove(Control& control) {
+void WindowSystem::Remove(Control& control) {
     if (!control.pendingLook_) return;
     control.pendingLook_ = false;
-    list_.erase(std::find(list_.begin(), list_.end(), &control));
+    pending_.erase(std::find(pending_.begin(), pending_.end(), &control));
 }
 
-void PendingLooks::ApplyAll() {
+void WindowSystem::ApplyAll() {
     // One at a time off the front: applying a state may move the focus, and the events that
     // sends may run code that changes or destroys controls still on the list.
-    while (!list_.empty()) {
-        Control* control = list_.front();
-        list_.erase(list_.begin());
+    while (!pending_.empty()) {
+        Control* control = pending_.front();
+        pending_.erase(pending_.begin());
         control->pendingLook_ = false;
         control->ApplyLook();
     }
