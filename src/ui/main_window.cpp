@@ -145,6 +145,7 @@ void frmGear::ConnectHandlers() {
     picGear.OnDblClick([this] { PicGearDblClick(state_, picGear, *this); });
     ConnectBrowsingHandlers();
     ConnectComputeCommands();
+    ConnectWheelEditingHandlers();
 }
 
 // The load handler: caption prefix, the picture kept between repaints, the read-outs on the
