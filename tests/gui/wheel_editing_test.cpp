@@ -243,6 +243,7 @@ TEST_F(WheelEditingTest, TheOnlyWheelCannotBeRemoved) {
     EXPECT_EQ(dialogs.shown[0].title, "Removing a Wheel");
     EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OK);
     EXPECT_EQ(state->Ui.WheelEditCommand, 0);
+    EXPECT_TRUE(state->GearModified);  // marked before the count is looked at
     Press(0, 0);
     Release(0, 0);
     EXPECT_EQ(Gear().NTires, 1);
