@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Standard gears at the edge, to the digits the program shows. The expected figures come
-// from a second implementation of the method, written separately from this one.
+// from a second implementation of the method, written separately from this one:
+// tools/h51_check.py prints them.
 TEST_F(H51Test, StandardGearsAtTheEdge) {
     struct Case {
         const char* name;

@@ -191,7 +191,8 @@ TEST_F(EdgeDesignTest, HalvingSearchStopsWhenRigidComputingIsClear) {
 }
 
 // Whole designs to the digits the program shows. The expected figures come from a second
-// implementation of the method, written separately from this one.
+// implementation of the method, written separately from this one:
+// tools/edge_design_check.py prints them.
 struct WholeDesignCase {
     const char* name;
     Wheels wheels;

@@ -186,7 +186,7 @@ TEST_F(FlexibleEngineTest, StopIsTakenOnlyInsideAContactCircle) {
 
 // Multi-wheel gears through the whole method: the expected figures come from a separate
 // step-by-step calculation in double precision (deflection sums over the grid, design curve,
-// depth bracket, ACN formula).
+// depth bracket, ACN formula), tools/flexible_check.py, which prints them.
 struct GearCase {
     const char* name = "";
     double grossWeight = 0, pcnt = 0, mainGears = 0, pressure = 0;

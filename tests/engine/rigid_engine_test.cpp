@@ -285,7 +285,8 @@ TEST(ACNRigComp, RunTimeErrorsReachTheCallerWithoutAReport) {
 }
 
 // Whole runs of real gear shapes, to the digits the program shows. The expected figures come
-// from a second implementation of the method, written separately from this one.
+// from a second implementation of the method, written separately from this one:
+// tools/rigid_check.py prints them.
 struct WholeRunCase {
     const char* what;
     std::vector<Wheel> wheels;

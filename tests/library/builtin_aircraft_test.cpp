@@ -464,15 +464,21 @@ TEST_F(BuiltLibrary, DesignFractionsFollowTheMainGears) {
 }
 
 // The rule area = design fraction x weight / pressure / tires holds for every row but the
-// eleven that give their own area.
+// eleven that give their own area. Five of those give the rule's area of their published
+// weight and pressure, to one decimal:
+//   B747-200B Combi Mixed  0.2375 x 836000 / 190 / 4 = 261.25
+//   B747-SP                0.2375 x 703000 / 205 / 4 = 203.61
+//   DC10-10                0.475 x 443000 / 195 / 4  = 269.78
+//   DC10-30/40             0.39 x 555000 / 177 / 4   = 305.72
+//   C-130                  0.475 x 175000 / 105 / 2  = 395.83
 TEST_F(BuiltLibrary, ContactAreasAreGivenOrFromLoadAndPressure) {
     const std::map<std::string, double> given = {
         {"A300-B2 SB", 207.47}, {"A300-B2 STD", 207.47},
-        {"B747-100 SF", 245},   {"B747-200B Combi Mixed", 245},
-        {"B747-SP", 210},       {"B757-200", 168.35},
-        {"B767-200", 202.46},   {"DC10-10", 294},
-        {"DC10-30/40", 331},    {"L-1011-1", 285},
-        {"C-130", 350}};
+        {"B747-100 SF", 245},   {"B747-200B Combi Mixed", 261.2},
+        {"B747-SP", 203.6},     {"B757-200", 168.35},
+        {"B767-200", 202.46},   {"DC10-10", 269.8},
+        {"DC10-30/40", 305.7},  {"L-1011-1", 285},
+        {"C-130", 395.8}};
     for (int i = 1; i <= 206; ++i) {
         const std::string& name = Lib().LibACName[i];
         const double rule = static_cast<double>(Lib().LibFracOnGear(i, 2)) *
