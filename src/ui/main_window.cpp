@@ -216,7 +216,7 @@ void frmGear::PlotGear() {
     torvel::PlotGear(state_, picGear, *this);
 }
 
-// The wheel-selection command's own steps come with the wheel editing.
+// During a rigid run the wheel-selection command only shows "Dese&lect".
 void frmGear::PressSelectWheel() {
     const VectorStateReset reset;
     cmdSelectWheel.Press();

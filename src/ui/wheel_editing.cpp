@@ -4,7 +4,6 @@
 // drawing twice removes, so the picture under it comes back as it was.
 #include "ui/wheel_editing.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/traffic.h"
@@ -32,11 +31,7 @@ void FindNearestWheel(const Array1<Single, 0, kMaxGearTires>& x,
 }
 
 Double TenthAtOrBelow(Double v) {
-    const double tenths = 10 * v;
-    const double whole = std::nearbyint(tenths);
-    // 10 x 2.3 may come out a hair below 23: a whole tenth is not cut down a further tenth.
-    const bool onTenth = std::fabs(tenths - whole) <= 1e-9 * std::max(1.0, std::fabs(tenths));
-    return (onTenth ? whole : std::floor(tenths)) / 10;
+    return std::floor(10 * v) / 10;
 }
 
 Double NearestTenth(Double v) {

@@ -16,7 +16,7 @@ void FindNearestWheel(const Array1<Single, 0, kMaxGearTires>& x,
                       const Array1<Single, 0, kMaxGearTires>& y, Integer n, Double a, Double b,
                       Double& dMin, Integer& index);
 
-// The tenth at or below v [in]; a v that reads as a whole tenth stays that tenth.
+// The tenth at or below v [in].
 Double TenthAtOrBelow(Double v);
 
 // The nearest tenth of v [in], a half to the even tenth (on the decimal value).
