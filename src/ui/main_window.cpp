@@ -142,9 +142,9 @@ void frmGear::ConnectHandlers() {
     cmdAbout.OnClick([this] { cmdAbout_Click(); });
     cmdOutputDetails.OnClick([this] { cmdOutputDetails_Click(); });
     chkUnitsConversion.OnClick([this] { chkUnitsConversion_Click(); });
+    chkPCAThicknessDesign.OnClick([this] { chkPCAThicknessDesign_Click(); });
     picGear.OnDblClick([this] { PicGearDblClick(state_, picGear, *this); });
     ConnectBrowsingHandlers();
-    ConnectComputeCommands();
     ConnectWheelEditingHandlers();
 }
 
@@ -173,6 +173,11 @@ void frmGear::Form_Resize() {
 void frmGear::Form_KeyPress(int& keyAscii) {
     if (keyAscii == 27) state_.RunControl.StopRequested = true;
     keyAscii = 0;
+}
+
+// The engines follow the box through the program state, whoever ticks it.
+void frmGear::chkPCAThicknessDesign_Click() {
+    state_.ComputationModes.PCAThicknessDesign = chkPCAThicknessDesign.Checked();
 }
 
 void frmGear::cmdExit_Click() {
@@ -216,14 +221,11 @@ void frmGear::PlotGear() {
     torvel::PlotGear(state_, picGear, *this);
 }
 
-// During a rigid run the wheel-selection command only shows "Dese&lect".
-void frmGear::PressSelectWheel() {
+// The rigid set-up presses the wheel-selection command, which during a rigid run only shows
+// "Dese&lect", and empties the selection labels.
+void frmGear::ReferenceWheelChosen() {
     const VectorStateReset reset;
     cmdSelectWheel.Press();
-}
-
-void frmGear::ClearSelectedWheelLabels() {
-    const VectorStateReset reset;
     lblXSelected.SetCaption("");
     lblYSelected.SetCaption("");
 }
@@ -247,14 +249,6 @@ void frmGear::SetStressText(const std::string& text) {
 void frmGear::SelectDetailOption(int index) {
     const VectorStateReset reset;
     frmACN.SelectPavementType(index);
-}
-
-bool frmGear::PCAThicknessDesignChecked() const {
-    return chkPCAThicknessDesign.Checked();
-}
-
-bool frmGear::EdgeStressModeSelected() const {
-    return optCalcMode.Value(5);
 }
 
 }  // namespace torvel

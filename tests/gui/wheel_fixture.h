@@ -12,8 +12,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/program_fixture.h"
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
 
 namespace torvel::testing {
 
