@@ -56,6 +56,11 @@ struct UiState {
     Integer SelectedWheel = 0;
     Double SelectedWheelX = 0;
     Double SelectedWheelY = 0;
+    // The main window's drag of an outline circle: in progress, and the circle's centre in
+    // picture x (lateral) and picture y (longitudinal) [in].
+    bool WheelDragging = false;
+    Single DragWheelY = 0;
+    Single DragWheelX = 0;
 
     // The library lists: the group shown (1-based) and its group-list row, the aircraft-list
     // row of the current aircraft, and the state of the save prompt (0 none in progress, 6

@@ -152,6 +152,7 @@ void frmGear::ConnectHandlers() {
     chkPCAThicknessDesign.OnClick([this] { chkPCAThicknessDesign_Click(); });
     picGear.OnDblClick([this] { PicGearDblClick(state_, picGear, *this); });
     ConnectBrowsingHandlers();
+    ConnectWheelEditingHandlers();
 }
 
 // The load handler: caption prefix, the picture kept between repaints, the read-outs on the
@@ -230,7 +231,8 @@ void frmGear::PlotGear() {
     torvel::PlotGear(state_, picGear, *this);
 }
 
-// The wheel-selection command's own steps come with the wheel editing.
+// The rigid set-up presses the wheel-selection command, which during a rigid run only shows
+// "Dese&lect", and empties the selection labels.
 void frmGear::ReferenceWheelChosen() {
     const VectorStateReset reset;
     cmdSelectWheel.Press();

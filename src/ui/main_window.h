@@ -98,6 +98,19 @@ public:
     void ConnectBrowsingHandlers();
     // ---- end of library browsing, modes and editors ----
 
+    // Wheel editing with the mouse in the footprint picture (wheel_editing.cpp); picture
+    // positions are in inches of the gear, x lateral and y longitudinal.
+    void cmdAddWheel_Click();
+    void cmdMoveWheel_Click();
+    void cmdRemoveWheel_Click();
+    void cmdSelectWheel_Click();
+    void picGear_MouseDown(int button, int shift, double x, double y);
+    void picGear_MouseMove(int button, int shift, double x, double y);
+    void picGear_MouseUp(int button, int shift, double x, double y);
+    void lblXSelected_Click();
+    void lblYSelected_Click();
+    void ConnectWheelEditingHandlers();
+
     EventPump& Pump() { return pump_; }
     ProgramState& State() { return state_; }
     Dialogs& DialogsUsed() { return dialogs_; }
