@@ -148,6 +148,7 @@ TEST_P(TypedCoordinateTest, PromptLimitsAndRefusal) {
     const Single otherBefore = c.longitudinal ? Gear().WheelY[2] : Gear().WheelX[2];
 
     dialogs.AnswerInput(c.answer);
+    if (c.refusal) dialogs.ExpectMessages(1);
     Click(c.longitudinal ? gear->lblXSelected : gear->lblYSelected);
 
     ASSERT_EQ(dialogs.shown.size(), c.refusal ? 2u : 1u);

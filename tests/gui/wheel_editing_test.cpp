@@ -236,6 +236,7 @@ TEST_F(WheelEditingTest, RemovingAWheelClosesTheGap) {
 
 TEST_F(WheelEditingTest, TheOnlyWheelCannotBeRemoved) {
     Load(kSingleRow);
+    dialogs.ExpectMessages(1);
     Click(gear->cmdRemoveWheel);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
@@ -323,6 +324,7 @@ TEST_F(WheelEditingTest, AFullGearTakesNoFurtherWheel) {
     ASSERT_EQ(Gear().NTires, kMaxGearTires);
     const CurrentGearRecord full = Gear();
     const QImage picture = Image();
+    dialogs.ExpectMessages(1);
     Click(gear->cmdAddWheel);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
