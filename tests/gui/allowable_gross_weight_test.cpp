@@ -118,15 +118,27 @@ TEST_F(AllowableGrossWeightTest, EvaluationThicknessOutOfRangeIsRefused) {
     const struct {
         double thickness;  // [in]
         bool refused;
-    } cases[] = {{0.09, true}, {0.1, false}, {260, false}, {260.01, true}};
+        const char* box;  // title of the one box shown, "" for none
+    } cases[] = {{0.09, true, "Enter Evaluation Thickness"},
+                 // 0.1 in is far too thin for 100,000 lb: the run goes on and cannot converge.
+                 {0.1, false, "Cannot Converge"},
+                 {260, false, ""},
+                 {260.01, true, "Enter Evaluation Thickness"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.thickness);
         state->EvaluationParameters.EvaluationThickness = c.thickness;
         state->EvaluationParameters.CriticalAircraftIndex = 7;
         dialogs.shown.clear();
+        if (*c.box) dialogs.ExpectMessages(1);
         Click(gear->cmdFlexibleCompute);
         const bool refusal = !Boxes().empty() && Boxes()[0].title == "Enter Evaluation Thickness";
         EXPECT_EQ(refusal, c.refused);
+        if (*c.box) {
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].title, c.box);
+        } else {
+            EXPECT_TRUE(Boxes().empty());
+        }
         if (c.refused) {
             ASSERT_EQ(Boxes().size(), 1u);
             EXPECT_EQ(Boxes()[0].text, "Please enter a valid evaluation thickness.");
@@ -145,6 +157,7 @@ TEST_F(AllowableGrossWeightTest, CannotConvergeShowsTheLastThicknessesInDisplayU
     Click(gear->chkUnitsConversion);
     EnterEvaluationThickness("3");
     dialogs.shown.clear();
+    dialogs.ExpectMessages(1);
     Click(gear->cmdFlexibleCompute);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, "Cannot Converge");
@@ -167,6 +180,7 @@ TEST_F(AllowableGrossWeightTest, ThicknessMayBeTooLargeWhenTheProbeChangesNothin
         TypeKey(gear->window.Widget(), Qt::Key_Escape, QString(QChar(27)));
         return false;
     });
+    dialogs.ExpectMessages(1);
     Click(gear->cmdFlexibleCompute);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, "Thickness May Be Too Large");
@@ -186,6 +200,7 @@ TEST_F(AllowableGrossWeightTest, RigidDesignThatFindsNoThickness) {
     SetBox(gear->chkPCAforGrossWeight, 1);
     SetBox(gear->chkPCAThicknessDesign, 0);
     state->EvaluationParameters.RigidCoverages = 1e12;  // beyond what departures can give
+    dialogs.ExpectMessages(1);
     Click(gear->cmdRigidCompute);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, "No Allowable Gross Weight");

@@ -88,6 +88,7 @@ TEST_F(DispatchTest, EachModeRunsItsProcedure) {
         state->PavementResults.ThicknessText = "";
         gear->lblMessage.SetCaption("from before");
         dialogs.shown.clear();
+        if (*c.box) dialogs.ExpectMessages(1);
 
         (c.rigid ? gear->cmdRigidCompute : gear->cmdFlexibleCompute).Press();
 
@@ -121,6 +122,11 @@ TEST_F(DispatchTest, EachModeRunsItsProcedure) {
 
 TEST_F(DispatchTest, PCNBatchCommandsLeaveTheBatchBoxAsItWas) {
     SelectAircraft("Generic", "D-100");
+    // What a batch needs, so that it runs to its end.
+    EvaluationParametersRecord& ev = state->EvaluationParameters;
+    ev.SubgradeCBR = 8;
+    ev.SubgradeK = 200;
+    ev.EvaluationThickness = 12;
     for (CommandButton* command : {&gear->btnPCN_flexible, &gear->btnPCN_rigid}) {
         for (int batch : {0, 1}) {
             ChooseMode(1);
@@ -129,6 +135,7 @@ TEST_F(DispatchTest, PCNBatchCommandsLeaveTheBatchBoxAsItWas) {
             EXPECT_EQ(gear->chkBatch.Value(), batch) << command->Caption();
             EXPECT_TRUE(gear->optCalcMode.Value(2));
             EXPECT_TRUE(state->ComputationModes.PCNMode);
+            EXPECT_TRUE(dialogs.Messages().empty());
         }
     }
 }

@@ -43,7 +43,13 @@ protected:
         state = std::make_unique<ProgramState>();
         CreateWindows();
         YieldAtEveryLook();
+        // Without a library file in the folder start-up says so once.
+        if (aircraft.empty()) dialogs.ExpectMessages(1);
         ProgramTest::Start();
+        if (aircraft.empty()) {
+            ASSERT_EQ(dialogs.Messages().size(), 1u);
+            EXPECT_EQ(dialogs.Messages()[0].title, "No External Aircraft Library File");
+        }
         dialogs.shown.clear();
         Click(gear->btnMORE);  // the full mode panel
     }

@@ -91,6 +91,7 @@ TEST_F(PCNLifeTest, ChecksEndTheRunWithTheirBoxes) {
         ev.SubgradeCBR = c.cbr;
         ev.SubgradeK = c.k;
         dialogs.shown.clear();
+        dialogs.ExpectMessages(1);
         Click(c.rigid ? gear->cmdRigidCompute : gear->cmdFlexibleCompute);
         ASSERT_EQ(Boxes().size(), 1u);
         EXPECT_EQ(Boxes()[0].title, c.title);
@@ -106,6 +107,7 @@ TEST_F(PCNLifeTest, ChecksEndTheRunWithTheirBoxes) {
     Click(gear->chkUnitsConversion);
     state->EvaluationParameters.EvaluationThickness = 0.09;
     dialogs.shown.clear();
+    dialogs.ExpectMessages(1);
     Click(gear->cmdFlexibleCompute);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text,

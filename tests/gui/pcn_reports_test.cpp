@@ -195,6 +195,7 @@ TEST_F(PCNReportTest, CoverageSumOverflow) {
         "30");
     ChooseMode(kPCN);
     RightClickRow(0);
+    dialogs.ExpectMessages(1);
     Click(gear->cmdFlexibleCompute);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, "Coverage Overflow");
@@ -287,6 +288,7 @@ TEST_F(PCNReportTest, CandidateWithoutAllowableGrossWeight) {
     SetBox(gear->chkPCAThicknessDesign, 0);
     SetBox(gear->chkPCAforGrossWeight, 1);
     Click(gear->btnLESS);
+    dialogs.ExpectMessages(1);
     Click(gear->btnPCN_rigid);
     ASSERT_EQ(Boxes().size(), 1u);  // one box for the run, naming the aircraft
     EXPECT_EQ(Boxes()[0].title, "No Allowable Gross Weight");
@@ -316,6 +318,7 @@ TEST_F(PCNReportTest, SummaryFileThatCannotBeWritten) {
     ChooseMode(kPCN);
     RightClickRow(0);
     state->LibraryFiles.ExternalAircraftFolder = scratch.Folder() + "gone/";
+    dialogs.ExpectMessages(1);
     Click(gear->cmdFlexibleCompute);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, "File Error");
