@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ui/main_window.h"
+#include "ui/qt/event_pump.h"
 
 namespace torvel {
 
@@ -11,12 +12,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Hands every request to the window; times all but the yields, which are far too frequent to
-// time one by one (the event pump counts the time they let events run).
+// time one by one (the event pump counts the time they let events run). The yields go straight
+// to the pump, whose test of the count is inline: one call less on each of millions of yields.
 class TimedHost : public EngineHost {
 public:
-    explicit TimedHost(frmGear& gear) : gear_(gear) {}
+    explicit TimedHost(frmGear& gear) : gear_(gear), pump_(gear.Pump()) {}
 
-    void Yield() override { gear_.Yield(); }
+    void Yield() override { pump_.Yield(); }
     void FillParmsGrid() override {
         Timed([&] { gear_.FillParmsGrid(); });
     }
@@ -51,6 +53,7 @@ private:
     }
 
     frmGear& gear_;
+    EventPump& pump_;
     double windowSeconds_ = 0;
 };
 
