@@ -32,6 +32,20 @@ protected:
         pressed_ = grid_.CellAt(static_cast<int>(event->position().x()),
                                 static_cast<int>(event->position().y()), pressRow_, pressCol_) &&
                    event->button() == Qt::LeftButton;
+        grid_.Pressed(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                      static_cast<int>(event->position().x()),
+                      static_cast<int>(event->position().y()), false);
+    }
+    // A grid without a double-click handler takes the second press as a press of its own.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (!grid_.onDblClick_) {
+            mousePressEvent(event);
+            return;
+        }
+        pressed_ = false;
+        grid_.Pressed(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                      static_cast<int>(event->position().x()),
+                      static_cast<int>(event->position().y()), true);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (!pressed_ || event->button() != Qt::LeftButton) return;
@@ -127,8 +141,13 @@ GridWidget::Look GridWidget::CurrentLook() const {
 
 GridWidget::CellLook GridWidget::CurrentCellLook(int row, int col) const {
     const bool fixed = row < grid_.fixedRows_ || col < grid_.fixedCols_;
-    const bool focus = hasFocus() && row == grid_.row_ && col == grid_.col_ && !fixed;
-    return {grid_.cells_[row][col].text, grid_.ColAlignment(col), fixed, focus};
+    const bool focus =
+        grid_.focusRect_ && hasFocus() && row == grid_.row_ && col == grid_.col_ && !fixed;
+    const int fixedAlignment = grid_.fixedAlignments_[col];
+    const Grid::Alignment alignment = row < grid_.fixedRows_ && fixedAlignment >= 0
+                                          ? static_cast<Grid::Alignment>(fixedAlignment)
+                                          : grid_.ColAlignment(col);
+    return {grid_.cells_[row][col].text, alignment, fixed, focus};
 }
 
 void GridWidget::PaintFrame(QPainter& painter) {
@@ -151,8 +170,11 @@ void GridWidget::PaintCell(QPainter& painter, const CellLook& look, const QRect&
     const QRect inner = cell.adjusted(2, 1, -3, -2);
     painter.save();
     painter.setClipRect(cell.adjusted(0, 0, -1, -1));
-    painter.drawText(inner, QtAlignment(look.alignment) | Qt::TextSingleLine,
-                     QString::fromStdString(look.text));
+    // A text of several lines (CR LF between them) shows them all.
+    QString text = QString::fromStdString(look.text);
+    const bool lines = text.contains(QLatin1Char('\n'));
+    if (lines) text.remove(QLatin1Char('\r'));
+    painter.drawText(inner, QtAlignment(look.alignment) | (lines ? 0 : Qt::TextSingleLine), text);
     painter.restore();
     if (look.focus) {
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
@@ -210,6 +232,7 @@ void Grid::Resize(int rows, int cols) {
     rowHeights_.resize(rows_, defaultRowHeight_);
     colWidths_.resize(cols_, defaultColWidth_);
     alignments_.resize(cols_, Alignment::LeftCenter);
+    fixedAlignments_.resize(cols_, -1);
     row_ = std::min(row_, std::max(0, rows_ - 1));
     col_ = std::min(col_, std::max(0, cols_ - 1));
     fixedRows_ = std::min(fixedRows_, rows_);
@@ -291,6 +314,16 @@ void Grid::SetColAlignment(int col, Alignment alignment) {
     Changed();
 }
 
+void Grid::SetFixedAlignment(int col, Alignment alignment) {
+    fixedAlignments_.at(col) = static_cast<int>(alignment);
+    Changed();
+}
+
+void Grid::SetFocusRect(bool shown) {
+    focusRect_ = shown;
+    Changed();
+}
+
 void Grid::SetRow(int row) {
     if (row >= 0 && row < rows_) row_ = row;
     Changed();
@@ -332,6 +365,29 @@ bool Grid::CellAt(int x, int y, int& row, int& col) const {
         top += h;
     }
     return false;
+}
+
+void Grid::Pressed(int button, int shift, int x, int y, bool doubleClick) {
+    int row = -1, col = -1;
+    if (!CellAt(x, y, row, col)) row = col = -1;
+    mouseRow_ = row;
+    mouseCol_ = col;
+    if (row >= fixedRows_ && row != row_) {
+        row_ = row;
+        Changed();
+    }
+    if (col >= fixedCols_ && col != col_) {
+        col_ = col;
+        Changed();
+    }
+    if (doubleClick) {
+        if (onDblClick_) onDblClick_();
+        return;
+    }
+    if (onMouseDown_) {
+        onMouseDown_(button, shift, PixelsToTwipsX(x - kBorderPixels),
+                     PixelsToTwipsY(y - kBorderPixels));
+    }
 }
 
 void Grid::Clicked(int row, int col) {
