@@ -143,10 +143,8 @@ GridWidget::CellLook GridWidget::CurrentCellLook(int row, int col) const {
     const bool fixed = row < grid_.fixedRows_ || col < grid_.fixedCols_;
     const bool focus =
         grid_.focusRect_ && hasFocus() && row == grid_.row_ && col == grid_.col_ && !fixed;
-    const int fixedAlignment = grid_.fixedAlignments_[col];
-    const Grid::Alignment alignment = row < grid_.fixedRows_ && fixedAlignment >= 0
-                                          ? static_cast<Grid::Alignment>(fixedAlignment)
-                                          : grid_.ColAlignment(col);
+    const Grid::Alignment alignment =
+        row < grid_.fixedRows_ ? grid_.FixedAlignment(col) : grid_.ColAlignment(col);
     return {grid_.cells_[row][col].text, alignment, fixed, focus};
 }
 
@@ -312,6 +310,11 @@ void Grid::SetColAlignment(int col, Alignment alignment) {
     if (alignments_.at(col) == alignment) return;
     alignments_.at(col) = alignment;
     Changed();
+}
+
+Grid::Alignment Grid::FixedAlignment(int col) const {
+    const int fixed = fixedAlignments_.at(col);
+    return fixed < 0 ? ColAlignment(col) : static_cast<Alignment>(fixed);
 }
 
 void Grid::SetFixedAlignment(int col, Alignment alignment) {

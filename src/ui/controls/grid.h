@@ -51,6 +51,7 @@ public:
     Alignment ColAlignment(int col) const;
     void SetColAlignment(int col, Alignment alignment);
     // Alignment of the fixed rows' cells of a column; the column's own until set.
+    Alignment FixedAlignment(int col) const;
     void SetFixedAlignment(int col, Alignment alignment);
 
     // The dotted rectangle around the current cell while the grid has the focus.
