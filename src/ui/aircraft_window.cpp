@@ -1,6 +1,8 @@
 #include "ui/aircraft_window.h"
 
+#include <QApplication>
 #include <QString>
+#include <QStyle>
 
 #include <algorithm>
 #include <cfloat>
@@ -26,10 +28,12 @@ const std::string kTwoLines = std::string(kCrLf) + kCrLf;
 const std::string kCancelLine = "Click Cancel at any time to retain the old value.";
 const std::string kRetained = kTwoLines + "The old value has been retained.";
 
+// The columns, the border and room for the scroll bar of a long list.
 double GridWidth() {
     double width = 0;
     for (double w : kColumnWidths) width += w;
-    return width + PixelsToTwipsX(2 * Grid::kBorderPixels);
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return width + PixelsToTwipsX(2 * Grid::kBorderPixels + bar);
 }
 
 std::string HelpText() {
@@ -88,6 +92,7 @@ void frmAircraft::SetUpControls() {
         optPosition.Add(fraInsertPosition, captions[i], lefts[i], tops[i], 1035, 300);
     }
     optPosition.SetInitial(0);
+    grdAircraftList.SetScrollBars(true);
     lblACWHelp.SetFont(SansFont(kFontPoints, false));
     OnKeyPress([this](int& key) { Form_KeyPress(key); });
     OnUnload([this] { Form_Unload(); });
@@ -191,6 +196,7 @@ void frmAircraft::LayOutGrid() {
         std::string("No. of Tires") + kCrLf + "on Gear",
         std::string("Number") + kCrLf + "of Gears"};
     for (int c = 0; c < ACWColumnCount; ++c) g.SetTextMatrix(0, c, headers[c]);
+    g.SetTopRow(1);
     g.SetRow(1);
     g.SetCol(2);
     g.SetRedraw(true);

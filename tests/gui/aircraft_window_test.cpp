@@ -3,7 +3,9 @@
 // click, clearing, and the five cell editors with their prompts, limits and refusals.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include "gui/aircraft_window_fixture.h"
+
 #include "gui/screenshots.h"
 #include "support/text_file.h"
 
@@ -460,6 +462,27 @@ TEST_F(AircraftWindowTest, EditsAreHeldInEnglishUnits) {
     ClickCell(2, 4);
     EXPECT_DOUBLE_EQ(List().Entry(2).GrossWeight, 50 * 2204.6225);
     EXPECT_DOUBLE_EQ(List().Entry(2).TirePressure, 1000 / 6.894757);
+}
+
+TEST_F(AircraftWindowTest, ALongListScrollsAndAClickTakesTheRowShown) {
+    std::vector<testing::TestAircraft> many;
+    for (int i = 1; i <= 40; ++i) many.push_back({"A" + std::to_string(i)});
+    StartWith(many);
+    OpenList();
+    auto* bar = ListGrid().Widget()->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), 40 - (bar->pageStep() - 1));
+    bar->setValue(21);
+    EXPECT_EQ(ListGrid().TopRow(), 21);
+    ClickCell(1, 0);  // where row 1 was: now row 21
+    EXPECT_EQ(ListGrid().Row(), 21);
+    Press(List().cmdRemoveAircraft);
+    EXPECT_EQ(List().Count(), 39);
+    EXPECT_EQ(List().Entry(21).ACName, "A22");
+    EXPECT_EQ(ListGrid().TextMatrix(21, 1), "A22");
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(AircraftWindowTest, Screenshot) {

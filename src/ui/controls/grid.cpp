@@ -1,9 +1,13 @@
 #include "ui/controls/grid.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,6 +50,17 @@ protected:
         grid_.Pressed(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
                       static_cast<int>(event->position().x()),
                       static_cast<int>(event->position().y()), true);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        if (grid_.scrollBar_ && grid_.scrollBar_->isVisible()) {
+            QApplication::sendEvent(grid_.scrollBar_, event);
+        } else {
+            QWidget::wheelEvent(event);
+        }
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (grid_.scrollBar_) grid_.LayOutScrollBar();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (!pressed_ || event->button() != Qt::LeftButton) return;
@@ -126,7 +141,7 @@ GridWidget::Look GridWidget::CurrentLook() const {
                     p.color(QPalette::Dark).rgba(),   p.color(QPalette::Shadow).rgba(),
                     p.color(QPalette::Light).rgba()};
     int y = Grid::kBorderPixels;
-    for (int r = 0; r < grid_.rows_; ++r) {
+    for (int r : grid_.ShownRows(height())) {
         const int h = grid_.RowPixels(r);
         int x = Grid::kBorderPixels;
         for (int c = 0; c < grid_.cols_; ++c) {
@@ -195,7 +210,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
         painter.setFont(font());
         if (whole) PaintFrame(painter);
         std::size_t k = 0;
-        for (int r = 0; r < grid_.rows_; ++r) {
+        for (int r : grid_.ShownRows(height())) {
             for (int c = 0; c < grid_.cols_; ++c, ++k) {
                 CellLook cell = CurrentCellLook(r, c);
                 if (k < paintedCells_.size() && paintedCells_[k] == cell) continue;
@@ -235,6 +250,7 @@ void Grid::Resize(int rows, int cols) {
     col_ = std::min(col_, std::max(0, cols_ - 1));
     fixedRows_ = std::min(fixedRows_, rows_);
     fixedCols_ = std::min(fixedCols_, cols_);
+    if (scrollBar_) LayOutScrollBar();
     Changed();
 }
 
@@ -246,6 +262,7 @@ void Grid::SetCols(int cols) {
 }
 void Grid::SetFixedRows(int rows) {
     fixedRows_ = std::clamp(rows, 0, rows_);
+    if (scrollBar_) LayOutScrollBar();
     Changed();
 }
 void Grid::SetFixedCols(int cols) {
@@ -280,6 +297,7 @@ void Grid::SetRowHeight(int row, double twips) {
     double& height = rowHeights_.at(row);
     if (height == std::max(0.0, twips)) return;
     height = std::max(0.0, twips);
+    if (scrollBar_) LayOutScrollBar();
     Changed();
 }
 
@@ -348,9 +366,68 @@ void Grid::Changed() {
     Widget()->update();
 }
 
-bool Grid::CellAt(int x, int y, int& row, int& col) const {
+std::vector<int> Grid::ShownRows(int heightPixels) const {
+    std::vector<int> shown;
     int top = kBorderPixels;
-    for (int r = 0; r < rows_; ++r) {
+    for (int r = 0; r < rows_ && top < heightPixels; ++r) {
+        if (r >= fixedRows_ && r < topRow_) continue;
+        shown.push_back(r);
+        top += RowPixels(r);
+    }
+    return shown;
+}
+
+void Grid::SetScrollBars(bool vertical) {
+    if (vertical == (scrollBar_ != nullptr)) return;
+    if (vertical) {
+        scrollBar_ = new QScrollBar(Qt::Vertical, Widget());
+        QObject::connect(scrollBar_, &QScrollBar::valueChanged,
+                         [this](int value) { SetTopRow(value); });
+        LayOutScrollBar();
+    } else {
+        delete scrollBar_;
+        scrollBar_ = nullptr;
+        SetTopRow(fixedRows_);
+    }
+}
+
+void Grid::SetTopRow(int row) {
+    const int top = std::clamp(row, fixedRows_, std::max(fixedRows_, rows_ - 1));
+    if (top == topRow_) return;
+    topRow_ = top;
+    if (scrollBar_) scrollBar_->setValue(topRow_);
+    Changed();
+}
+
+// The bar on the right edge, inside the border, while the rows do not all fit; its range
+// ends at the first top row that shows the last row whole.
+void Grid::LayOutScrollBar() {
+    QWidget* w = Widget();
+    const int inner = w->height() - 2 * kBorderPixels;
+    int fixedHeight = 0;
+    for (int r = 0; r < fixedRows_; ++r) fixedHeight += RowPixels(r);
+    int lastTop = rows_ - 1;
+    int rowsHeight = 0;
+    for (int r = rows_ - 1; r >= fixedRows_; --r) {
+        rowsHeight += RowPixels(r);
+        if (fixedHeight + rowsHeight > inner) break;
+        lastTop = r;
+    }
+    lastTop = std::max(lastTop, fixedRows_);
+    const bool needed = lastTop > fixedRows_;
+    const int extent = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    scrollBar_->setGeometry(w->width() - kBorderPixels - extent, kBorderPixels, extent, inner);
+    scrollBar_->setRange(fixedRows_, lastTop);
+    scrollBar_->setPageStep(std::max(1, rows_ - lastTop));
+    scrollBar_->setVisible(needed);
+    if (topRow_ > lastTop || topRow_ < fixedRows_)
+        SetTopRow(std::clamp(topRow_, fixedRows_, lastTop));
+}
+
+bool Grid::CellAt(int x, int y, int& row, int& col) const {
+    if (scrollBar_ && scrollBar_->isVisible() && x >= scrollBar_->x()) return false;
+    int top = kBorderPixels;
+    for (int r : ShownRows(Widget() ? Widget()->height() : 0)) {
         const int h = RowPixels(r);
         if (y >= top && y < top + h) {
             int left = kBorderPixels;

@@ -9,6 +9,8 @@
 
 #include "ui/controls/control.h"
 
+class QScrollBar;
+
 namespace torvel {
 
 class Grid : public Control {
@@ -63,6 +65,12 @@ public:
     void SetRow(int row);
     void SetCol(int col);
 
+    // A vertical scroll bar, shown while the rows do not fit; TopRow is the first row shown
+    // below the fixed rows.
+    void SetScrollBars(bool vertical);
+    int TopRow() const { return topRow_; }
+    void SetTopRow(int row);
+
     // While false, cell changes are not drawn; true draws them all at once.
     bool Redraw() const { return redraw_; }
     void SetRedraw(bool redraw);
@@ -95,6 +103,9 @@ private:
     void Pressed(int button, int shift, int x, int y, bool doubleClick);
     int ColPixels(int col) const;
     int RowPixels(int row) const;
+    // The rows drawn in a widget of that height: the fixed ones, then from the top row on.
+    std::vector<int> ShownRows(int heightPixels) const;
+    void LayOutScrollBar();
 
     int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
     std::vector<std::vector<Cell>> cells_;
@@ -103,6 +114,8 @@ private:
     std::vector<int> fixedAlignments_;  // -1: the column's alignment
     bool focusRect_ = true;
     int mouseRow_ = -1, mouseCol_ = -1;
+    int topRow_ = 0;
+    QScrollBar* scrollBar_ = nullptr;
     double defaultColWidth_ = 0, defaultRowHeight_ = 0;
     int row_ = 0, col_ = 0;
     bool redraw_ = true;
