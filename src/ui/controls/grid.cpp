@@ -30,6 +30,9 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // The grid's own members exist: the widget is shown while the grid is being made.
+    bool gridReady = false;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override {
@@ -60,7 +63,7 @@ protected:
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (grid_.scrollBar_) grid_.LayOutScrollBar();
+        if (gridReady && grid_.scrollBar_) grid_.LayOutScrollBar();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (!pressed_ || event->button() != Qt::LeftButton) return;
@@ -235,6 +238,7 @@ Grid::Grid(Container& container, double left, double top, double width, double h
     Resize(2, 2);
     fixedRows_ = 1;
     fixedCols_ = 1;
+    static_cast<GridWidget*>(Widget())->gridReady = true;
 }
 
 void Grid::Resize(int rows, int cols) {
