@@ -23,6 +23,7 @@
 #include "engine/gear_geometry.h"
 #include "engine/rigid.h"
 #include "engine/traffic.h"
+#include "evaluation/dispatch.h"
 #include "library/aircraft_library.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -71,6 +72,7 @@ struct Program {
     std::unique_ptr<frmGear> gear = std::make_unique<frmGear>(*state, dialogs);
 
     explicit Program(const std::string& folder) {
+        ConnectEvaluationCommands(*gear, *state, dialogs);
         StartupPlace place;
         place.programFolder = folder;
         place.screenWidthPixels = 1920;
@@ -88,8 +90,8 @@ struct Program {
 
 // One run of both batches through the windows.
 void RunThroughTheWindows(Program& program) {
-    program.gear->cmdFlexibleCompute_Click();
-    program.gear->cmdRigidCompute_Click();
+    cmdFlexibleCompute_Click(*program.gear, *program.state, program.dialogs);
+    cmdRigidCompute_Click(*program.gear, *program.state, program.dialogs);
     benchmark::DoNotOptimize(program.state->Evaluation.ACNValues(34, 4));
 }
 

@@ -8,12 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/test_gear.h"
 #include "engine/edge_stress.h"
 
 namespace {
 
 using torvel::Integer;
-using Wheels = std::vector<std::pair<float, float>>;  // longitudinal, lateral [in]
+using Wheels = torvel::testing::TestWheels;
 
 constexpr int kSlot = 1;
 
@@ -25,17 +26,11 @@ std::unique_ptr<torvel::ProgramState> Gear(const Wheels& wheels, const std::stri
     lib.LibGearLetter[kSlot] = letter;
     lib.LibTT[kSlot] = 34;
     lib.LibB[kSlot] = 56;
-    lib.LibNTires[kSlot] = static_cast<Integer>(wheels.size());
     auto& gear = state->CurrentGear;
     gear.AircraftName = "Bench";
     gear.CurrentLibIndex = kSlot;
-    gear.NTires = static_cast<Integer>(wheels.size());
-    for (int i = 1; i <= gear.NTires; ++i) {
-        gear.WheelX[i] = wheels[i - 1].first;
-        gear.WheelY[i] = wheels[i - 1].second;
-        lib.LibTY(kSlot, i) = wheels[i - 1].first;
-        lib.LibTX(kSlot, i) = wheels[i - 1].second;
-    }
+    torvel::testing::SetWheels(gear, wheels);
+    torvel::testing::SetLibraryWheels(lib, kSlot, wheels);
     // A gear whose wheels were edited and are no longer symmetric is designed by
     // superposition.
     gear.GearSymmetry = standard ? 1 : 2;
@@ -55,11 +50,9 @@ std::unique_ptr<torvel::ProgramState> Gear(const Wheels& wheels, const std::stri
 void Design(benchmark::State& bench, const Wheels& wheels, const std::string& letter,
             double grossWeight, double pressure, bool standard) {
     torvel::NullEngineHost host;
-    host.pcaThickness = false;
     auto state = Gear(wheels, letter, grossWeight, pressure, standard);
-    state->Ui.CurrentGroup = 1;
     for (auto _ : bench) {
-        torvel::DesignEdgeThickness(*state, host);
+        torvel::DesignEdgeThickness(*state, host, 1);
         benchmark::DoNotOptimize(state->PavementResults.RigidThicknessResult[1]);
     }
     bench.counters["thickness_in"] = state->PavementResults.RigidThicknessResult[1];

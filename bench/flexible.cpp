@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_gear.h"
 #include "engine/alpha.h"
 #include "engine/flexible.h"
 #include "engine/flexible_deflection.h"
@@ -42,17 +43,16 @@ struct BenchGear {
     const char* name;
     double grossWeight;  // [lb]
     double nMainGears;
-    double pressure;                                // [psi]
-    std::vector<std::pair<Single, Single>> wheels;  // longitudinal, lateral [in]
+    double pressure;  // [psi]
+    testing::TestWheels wheels;
     enum Grid { Computed, Default, Full35 } grid;
 };
 
-std::vector<std::pair<Single, Single>> Block(int along, int across, Single pitchAlong,
-                                             Single pitchAcross) {
-    std::vector<std::pair<Single, Single>> wheels;
+testing::TestWheels Block(int along, int across, Single pitchAlong, Single pitchAcross) {
+    testing::TestWheels wheels;
     for (int i = 0; i < along; ++i) {
         for (int j = 0; j < across; ++j) {
-            wheels.emplace_back(pitchAlong * i, pitchAcross * (j - (across - 1) / 2.0F));
+            wheels.push_back({pitchAlong * i, pitchAcross * (j - (across - 1) / 2.0F)});
         }
     }
     return wheels;
@@ -76,11 +76,7 @@ std::unique_ptr<ProgramState> MakeState(const BenchGear& g) {
     gear.PcntOnMainGears = 95;
     gear.NMainGears = g.nMainGears;
     gear.TirePressure = g.pressure;
-    for (const auto& [x, y] : g.wheels) {
-        ++gear.NTires;
-        gear.WheelX[gear.NTires] = x;
-        gear.WheelY[gear.NTires] = y;
-    }
+    testing::SetWheels(gear, g.wheels);
     double cx = 0, cy = 0;
     ComputeGearGrid(*state, gear.WheelX, gear.WheelY, gear.NTires, cx, cy);
     if (g.grid == BenchGear::Default) gear.XGridPoints = gear.YGridPoints = 0;

@@ -6,14 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "common/test_gear.h"
 #include "engine/rigid.h"
 
 namespace torvel {
 namespace {
 
-struct Wheel {
-    float x, y;  // longitudinal, lateral [in]
-};
+using Wheel = testing::TestWheel;
 
 struct Gear {
     const char* name;
@@ -57,11 +56,7 @@ std::unique_ptr<ProgramState> StateFor(const Gear& gear, bool acn) {
     g.PcntOnMainGears = 95;
     g.NMainGears = gear.mainGears;
     g.TirePressure = gear.pressure;
-    g.NTires = static_cast<Integer>(gear.wheels.size());
-    for (int i = 1; i <= g.NTires; ++i) {
-        g.WheelX[i] = gear.wheels[i - 1].x;
-        g.WheelY[i] = gear.wheels[i - 1].y;
-    }
+    testing::SetWheels(g, gear.wheels);
     EvaluationParametersRecord& p = state->EvaluationParameters;
     p.RigidCutoff = 3;
     p.ConcreteFlexStrength = 650;

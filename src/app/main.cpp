@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "evaluation/dispatch.h"
 #include "model/program_state.h"
 #include "ui/main_window.h"
 #include "ui/qt/qt_dialogs.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     auto state = std::make_unique<torvel::ProgramState>();
     torvel::QtDialogs dialogs;
     torvel::frmGear gear(*state, dialogs);
+    torvel::ConnectEvaluationCommands(gear, *state, dialogs);
     // Closed from a yield point, the program ends at once instead of finishing the command
     // that yielded; otherwise the event loop ends.
     gear.SetEndProgram([&gear] {

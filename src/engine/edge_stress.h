@@ -50,8 +50,9 @@ double ComputeWheelEdgeStress(ProgramState& state, double dy, double dx);
 // --- Thickness design ------------------------------------------------------------------------
 
 // Edge-stress thickness design of the current gear (or, in Edge Stress mode, the edge stress
-// at the evaluation thickness shown in txtStress). Never yields; run-time errors propagate.
-void DesignEdgeThickness(ProgramState& state, EngineHost& host);
+// at the evaluation thickness shown in txtStress). group: the library group the gear was
+// chosen from (1-based). Never yields; run-time errors propagate.
+void DesignEdgeThickness(ProgramState& state, EngineHost& host, int group);
 
 // The classification of the gear: sets UseH51 and may rewrite the gear letter, spacings and
 // tire coordinates of the current library entry. group is the aircraft list's group number.

@@ -20,14 +20,14 @@ double EdgeStressOf(ProgramState& state, double thickness) {
 
 }  // namespace
 
-void DesignEdgeThickness(ProgramState& state, EngineHost& host) {
-    ClassifyEdgeGear(state, state.Ui.CurrentGroup);
+void DesignEdgeThickness(ProgramState& state, EngineHost& host, int group) {
+    ClassifyEdgeGear(state, group);
     EdgeStressState& d = state.EdgeStress;
     const EvaluationParametersRecord& ep = state.EvaluationParameters;
     if (ep.SubgradeK <= 0) return;
     d.AllowableEdgeStress = ep.ConcreteFlexStrength / 1.3 / 0.75;
 
-    if (host.EdgeStressModeSelected()) {
+    if (state.ComputationModes.EdgeStressMode) {
         d.DesignThickness = ep.EvaluationThickness;
         d.EdgeStress = EdgeStressOf(state, d.DesignThickness);
         host.SetStressText(NumberText(RoundHalfEven(d.EdgeStress, 2)));

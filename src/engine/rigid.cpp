@@ -168,8 +168,7 @@ void PrepareRigidInput(ProgramState& state, EngineHost& host) {
 
     run.RunMode = RigidRunMode::Iterate;
     run.H = kStartThickness;
-    if (modes.IntStressMode && host.PCAThicknessDesignChecked() && !modes.ACNMode &&
-        !modes.PCNMode) {
+    if (modes.IntStressMode && modes.PCAThicknessDesign && !modes.ACNMode && !modes.PCNMode) {
         run.RunMode = RigidRunMode::Fixed;
         run.H = state.EvaluationParameters.EvaluationThickness;
     }
@@ -184,8 +183,7 @@ void PrepareRigidInput(ProgramState& state, EngineHost& host) {
     state.LastRigidReferenceWheel = state.RigidReferenceWheel;
 
     host.PlotGear();
-    host.PressSelectWheel();
-    host.ClearSelectedWheelLabels();
+    host.ReferenceWheelChosen();
 
     for (int i = 1; i <= run.NW; ++i) {
         run.RelX[i] = static_cast<double>(run.StartX[i]) * kCmPerInch / kCmPerInch;

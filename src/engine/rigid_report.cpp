@@ -80,7 +80,7 @@ std::string RowLines(const ProgramState& state, const ReportFactors& f) {
 void WriteRigidReport(ProgramState& state, EngineHost& host) {
     const ReportFactors f = FactorsFor(state.Units.Metric);
     std::string text = GearLines(state, f) + WheelLines(state, f);
-    if (host.PCAThicknessDesignChecked()) {
+    if (state.ComputationModes.PCAThicknessDesign) {
         state.PavementResults.CutoffRadius =
             state.EvaluationParameters.RigidCutoff * state.RigidRun.L;
     }

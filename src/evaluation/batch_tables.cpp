@@ -60,18 +60,20 @@ namespace {
 // between its aircraft; a table run inside another leaves them to the outer one.
 class TableRun {
 public:
-    explicit TableRun(frmGear& gear);
+    TableRun(frmGear& gear, ProgramState& state);
     ~TableRun();
     TableRun(const TableRun&) = delete;
     TableRun& operator=(const TableRun&) = delete;
 
 private:
     frmGear& gear_;
+    ProgramState& state_;
     bool outer_;
 };
 
-TableRun::TableRun(frmGear& gear) : gear_(gear), outer_(gear.State().Evaluation.TableRunning) {
-    gear_.State().Evaluation.TableRunning = true;
+TableRun::TableRun(frmGear& gear, ProgramState& state)
+    : gear_(gear), state_(state), outer_(state.Evaluation.TableRunning) {
+    state_.Evaluation.TableRunning = true;
     gear_.fraCompMode.SetEnabled(false);
     gear_.chkUnitsConversion.SetEnabled(false);
     gear_.cmdRigidCompute.SetEnabled(false);
@@ -79,7 +81,7 @@ TableRun::TableRun(frmGear& gear) : gear_(gear), outer_(gear.State().Evaluation.
 }
 
 TableRun::~TableRun() {
-    gear_.State().Evaluation.TableRunning = outer_;
+    state_.Evaluation.TableRunning = outer_;
     if (outer_) return;
     gear_.fraCompMode.SetEnabled(true);
     gear_.chkUnitsConversion.SetEnabled(true);
@@ -87,9 +89,9 @@ TableRun::~TableRun() {
     gear_.cmdFlexibleCompute.SetEnabled(true);
 }
 
-std::string ListRowName(frmGear& gear, int row) {
+std::string ListRowName(frmGear& gear, const ProgramState& state, int row) {
     // With no row selected the computed gear is the one the window shows.
-    if (row < 0) return gear.State().CurrentGear.AircraftName;
+    if (row < 0) return state.CurrentGear.AircraftName;
     return gear.lstLibFile.List(row);
 }
 
@@ -109,7 +111,7 @@ void ForEachListRow(frmGear& gear, const std::function<void(int row)>& run) {
 
 // What tells the two ACN tables apart.
 struct ACNTableKind {
-    void (frmGear::*driver)();
+    void (*driver)(frmGear&, ProgramState&, Dialogs&);
     Array1<Double, 0, 4> PavementResultsRecord::*results;
     const char* firstHeading;
     const char* thirdHeading;
@@ -120,7 +122,7 @@ struct ACNTableKind {
 };
 
 constexpr ACNTableKind kFlexibleACNTable = {
-    &frmGear::FlexibleACN,
+    &FlexibleACN,
     &PavementResultsRecord::FlexibleACNResult,
     "Results Table 3. Flexible ACN at Indicated Gross Weight and Strength",
     "                            Weight  Main Gear  Pressure   A(15)  B(10)   C(6)   D(3)",
@@ -130,7 +132,7 @@ constexpr ACNTableKind kFlexibleACNTable = {
     kFlexACNBatchCommaFile};
 
 constexpr ACNTableKind kRigidACNTable = {
-    &frmGear::RigidACN,
+    &RigidACN,
     &PavementResultsRecord::RigidACNResult,
     "Results Table 3. Rigid ACN at Indicated Gross Weight and Strength",
     "                            Weight  Main Gear  Pressure  A(552) B(295) C(147)  D(74)",
@@ -150,9 +152,8 @@ std::array<std::string, 4> ACNCellsABCD(frmGear& gear, int column) {
             gear.grdOutput.TextMatrix(2, column), gear.grdOutput.TextMatrix(1, column)};
 }
 
-void AppendACNLines(frmGear& gear, const ACNTableKind& kind, int row, std::string& table,
-                    std::string& comma) {
-    const UiState& ui = gear.State().Ui;
+void AppendACNLines(frmGear& gear, const UiState& ui, const ACNTableKind& kind, int row,
+                    std::string& table, std::string& comma) {
     const std::string name = gear.lstLibFile.List(row);
     const std::string grossWeight = gear.grdParms.TextMatrix(ui.RowGrossWeight, 1);
     const std::string percent = gear.grdParms.TextMatrix(ui.RowPcntOnMainGears, 1);
@@ -171,14 +172,13 @@ void AppendACNLines(frmGear& gear, const ACNTableKind& kind, int row, std::strin
     comma += kCrLf;
 }
 
-void TabulateACN(frmGear& gear, const ACNTableKind& kind) {
-    ProgramState& state = gear.State();
-    const TableRun tableRun(gear);
+void TabulateACN(frmGear& gear, ProgramState& state, Dialogs& dialogs, const ACNTableKind& kind) {
+    const TableRun tableRun(gear, state);
     const int count = gear.lstLibFile.ListCount();
     state.Evaluation.ACNValues.Resize(0, count - 1, 1, kSubgradeRows);
 
     if (!gear.chkBatch.Checked()) {
-        (gear.*kind.driver)();
+        kind.driver(gear, state, dialogs);
         const int selected = gear.lstLibFile.ListIndex();
         if (selected >= 0 && selected < count) RecordACNs(state, kind, selected);
         return;
@@ -189,11 +189,11 @@ void TabulateACN(frmGear& gear, const ACNTableKind& kind) {
                         kind.thirdHeading + kCrLf + std::string(84, '-') + kCrLf;
     std::string comma;
     ForEachListRow(gear, [&](int row) {
-        (gear.*kind.driver)();
+        kind.driver(gear, state, dialogs);
         RecordACNs(state, kind, row);
-        AppendACNLines(gear, kind, row, table, comma);
+        AppendACNLines(gear, state.Ui, kind, row, table, comma);
     });
-    WriteResultFiles(gear.DialogsUsed(), state.LibraryFiles.ExternalAircraftFolder,
+    WriteResultFiles(dialogs, state.LibraryFiles.ExternalAircraftFolder,
                      {{kind.tableFile, table}, {kind.commaFile, comma}});
     state.PavementResults.ACNBatchText = table;
     gear.frmACN.SelectCalcMode(kDetailACNBatchOption);
@@ -201,12 +201,12 @@ void TabulateACN(frmGear& gear, const ACNTableKind& kind) {
 
 }  // namespace
 
-void frmGear::TabulateFlexibleACN() {
-    TabulateACN(*this, kFlexibleACNTable);
+void TabulateFlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    TabulateACN(gear, state, dialogs, kFlexibleACNTable);
 }
 
-void frmGear::TabulateRigidACN() {
-    TabulateACN(*this, kRigidACNTable);
+void TabulateRigidACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    TabulateACN(gear, state, dialogs, kRigidACNTable);
 }
 
 namespace {
@@ -220,29 +220,26 @@ std::string ParmsCell(frmGear& gear, Integer row) {
 }
 
 // The start of a thickness table line: number, name, gross weight, departures, coverages.
-std::string ThicknessLineStart(frmGear& gear, int number, const std::string& name,
-                               Integer coveragesRow) {
-    const UiState& ui = gear.State().Ui;
+std::string ThicknessLineStart(frmGear& gear, const UiState& ui, int number,
+                               const std::string& name, Integer coveragesRow) {
     return RightJustify(3, Format(number, "0")) + "  " + LeftJustify(20, name) +
            RightJustify(10, ParmsCell(gear, ui.RowGrossWeight)) +
            RightJustify(10, ParmsCell(gear, ui.RowAnnualDepartures)) +
            RightJustify(12, ParmsCell(gear, coveragesRow));
 }
 
-std::string FlexibleThicknessLine(frmGear& gear, int number, const std::string& name,
-                                  Double designCBR) {
-    const ProgramState& state = gear.State();
+std::string FlexibleThicknessLine(frmGear& gear, const ProgramState& state, int number,
+                                  const std::string& name, Double designCBR) {
     const UnitSystem& u = state.Units;
-    return ThicknessLineStart(gear, number, name, state.Ui.RowFlexibleCoverages) +
+    return ThicknessLineStart(gear, state.Ui, number, name, state.Ui.RowFlexibleCoverages) +
            RightJustify(10, Format(designCBR, "#,##0.000")) +
            RightJustify(
                10, Format(state.PavementResults.FlexibleESWL * u.WeightFactor, u.WeightFormat)) +
            RightJustify(10, gear.grdOutput.TextMatrix(4, 2)) + kCrLf;
 }
 
-std::string FlexibleThicknessComma(frmGear& gear, int number, const std::string& name,
-                                   Double designCBR) {
-    const ProgramState& state = gear.State();
+std::string FlexibleThicknessComma(frmGear& gear, const ProgramState& state, int number,
+                                   const std::string& name, Double designCBR) {
     const UiState& ui = state.Ui;
     return Format(number, "0") + "," + name + "," +
            WholeNumberField(ParmsCell(gear, ui.RowGrossWeight)) + "," +
@@ -254,17 +251,16 @@ std::string FlexibleThicknessComma(frmGear& gear, int number, const std::string&
 }
 
 // Without the RRS column and without a line end.
-std::string RigidThicknessLine(frmGear& gear, int number, const std::string& name, Double designK) {
-    const ProgramState& state = gear.State();
+std::string RigidThicknessLine(frmGear& gear, const ProgramState& state, int number,
+                               const std::string& name, Double designK) {
     const UnitSystem& u = state.Units;
-    return ThicknessLineStart(gear, number, name, state.Ui.RowRigidCoverages) +
+    return ThicknessLineStart(gear, state.Ui, number, name, state.Ui.RowRigidCoverages) +
            RightJustify(11, Format(designK * u.ModulusFactor, u.ModulusFormat)) +
            RightJustify(12, gear.grdOutput.TextMatrix(4, 5));
 }
 
-std::string RigidThicknessComma(frmGear& gear, int number, const std::string& name,
-                                Double designK) {
-    const ProgramState& state = gear.State();
+std::string RigidThicknessComma(frmGear& gear, const ProgramState& state, int number,
+                                const std::string& name, Double designK) {
     const UiState& ui = state.Ui;
     return Format(number, "0") + "," + name + "," +
            WholeNumberField(ParmsCell(gear, ui.RowGrossWeight)) + "," +
@@ -282,95 +278,97 @@ Double DesignedStiffnessRadius(Double thickness, Double k) {
     return Pow(Div(thickness * thickness * thickness * 4000000.0, k * 11.73), 0.25);
 }
 
-void KeepThicknessText(frmGear& gear, const std::string& table) {
-    gear.State().PavementResults.ThicknessText = table;
+void KeepThicknessText(frmGear& gear, ProgramState& state, const std::string& table) {
+    state.PavementResults.ThicknessText = table;
     gear.frmACN.SelectCalcMode(kDetailThicknessOption);
 }
 
 }  // namespace
 
-void frmGear::TabulateFlexibleThickness() {
-    EvaluationParametersRecord& ev = state_.EvaluationParameters;
+void TabulateFlexibleThickness(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    EvaluationParametersRecord& ev = state.EvaluationParameters;
     const Double designCBR = ev.SubgradeCBR;
     if (designCBR == 0) {
-        dialogs_.Message(std::string("Please click on the CBR title cell") + kCrLf +
-                             "in the output grid and enter a CBR value.",
-                         "Input CBR Value Required");
+        dialogs.Message(std::string("Please click on the CBR title cell") + kCrLf +
+                            "in the output grid and enter a CBR value.",
+                        "Input CBR Value Required");
         return;
     }
-    const TableRun tableRun(*this);
+    const TableRun tableRun(gear, state);
     std::string table =
         "  Flexible Pavement Thickness Design by the CBR Method - Units are " +
-        UnitsWord(state_.Units) + kCrLf +
+        UnitsWord(state.Units) + kCrLf +
         " No.     Aircraft Name     Gross Wt.  Ann. Deps.  Coverages    CBR      ESWL  "
         "Des. Thickness" +
         kCrLf;
-    if (!chkBatch.Checked()) {
-        FlexibleACN();
-        table +=
-            FlexibleThicknessLine(*this, 1, ListRowName(*this, lstLibFile.ListIndex()), designCBR);
-        KeepThicknessText(*this, table);
+    if (!gear.chkBatch.Checked()) {
+        FlexibleACN(gear, state, dialogs);
+        table += FlexibleThicknessLine(
+            gear, state, 1, ListRowName(gear, state, gear.lstLibFile.ListIndex()), designCBR);
+        KeepThicknessText(gear, state, table);
         return;
     }
     std::string comma;
-    ForEachListRow(*this, [&](int row) {
+    ForEachListRow(gear, [&](int row) {
         ev.SubgradeCBR = designCBR;
-        FlexibleACN();
-        const std::string name = lstLibFile.List(row);
-        table += FlexibleThicknessLine(*this, row + 1, name, designCBR);
-        comma += FlexibleThicknessComma(*this, row + 1, name, designCBR);
+        FlexibleACN(gear, state, dialogs);
+        const std::string name = gear.lstLibFile.List(row);
+        table += FlexibleThicknessLine(gear, state, row + 1, name, designCBR);
+        comma += FlexibleThicknessComma(gear, state, row + 1, name, designCBR);
     });
-    WriteResultFiles(dialogs_, state_.LibraryFiles.ExternalAircraftFolder,
+    WriteResultFiles(dialogs, state.LibraryFiles.ExternalAircraftFolder,
                      {{kFlexThicknessBatchFile, table}, {kFlexThicknessBatchCommaFile, comma}});
-    KeepThicknessText(*this, table);
+    KeepThicknessText(gear, state, table);
 }
 
-void frmGear::TabulateRigidThickness() {
+void TabulateRigidThickness(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
     // Entered while a rigid run goes on: the edge-stress design stops on the cleared mark.
-    if (cmdRigidCompute.Caption() == kStopRigidCaption) {
-        state_.RunControl.RigidComputing = false;
+    if (gear.cmdRigidCompute.Caption() == kStopRigidCaption) {
+        state.RunControl.RigidComputing = false;
         return;
     }
-    EvaluationParametersRecord& ev = state_.EvaluationParameters;
+    EvaluationParametersRecord& ev = state.EvaluationParameters;
     const Double designK = ev.SubgradeK;
     if (designK == 0) {
-        dialogs_.Message(std::string("Please click on the k Value title cell") + kCrLf +
-                             "in the output grid and enter a k value.",
-                         "Input k Value Required");
+        dialogs.Message(std::string("Please click on the k Value title cell") + kCrLf +
+                            "in the output grid and enter a k value.",
+                        "Input k Value Required");
         return;
     }
-    const TableRun tableRun(*this);
+    const TableRun tableRun(gear, state);
     std::string table =
-        std::string(chkPCAThicknessDesign.Checked()
+        std::string(state.ComputationModes.PCAThicknessDesign
                         ? "  Rigid Pavement Thickness Design by the PCA Interior Stress Method - "
                           "Units are "
                         : "  Rigid Pavement Thickness Design by the AC PV-2209/2210 Edge Stress "
                           "Method - Units are ") +
-        UnitsWord(state_.Units) + kCrLf +
+        UnitsWord(state.Units) + kCrLf +
         " No.     Aircraft Name     Gross Wt.  Ann. Deps.  Coverages   k Value  Des. Thickness";
-    if (!chkBatch.Checked()) {
-        RigidACN();
-        const UnitSystem& u = state_.Units;
+    if (!gear.chkBatch.Checked()) {
+        RigidACN(gear, state, dialogs);
+        const UnitSystem& u = state.Units;
         const Double rrs =
-            DesignedStiffnessRadius(state_.PavementResults.RigidThicknessResult[1], designK);
-        table += std::string("   RRS") + kCrLf +
-                 RigidThicknessLine(*this, 1, ListRowName(*this, lstLibFile.ListIndex()), designK) +
-                 RightJustify(12, Format(rrs * u.LengthFactor, u.LengthFormat)) + kCrLf;
-        KeepThicknessText(*this, table);
+            DesignedStiffnessRadius(state.PavementResults.RigidThicknessResult[1], designK);
+        table +=
+            std::string("   RRS") + kCrLf +
+            RigidThicknessLine(gear, state, 1,
+                               ListRowName(gear, state, gear.lstLibFile.ListIndex()), designK) +
+            RightJustify(12, Format(rrs * u.LengthFactor, u.LengthFormat)) + kCrLf;
+        KeepThicknessText(gear, state, table);
         return;
     }
     table += kCrLf;
     std::string comma;
-    ForEachListRow(*this, [&](int row) {
+    ForEachListRow(gear, [&](int row) {
         ev.SubgradeK = designK;
-        RigidACN();
-        const std::string name = lstLibFile.List(row);
-        table += RigidThicknessLine(*this, row + 1, name, designK) + kCrLf;
-        comma += RigidThicknessComma(*this, row + 1, name, designK);
+        RigidACN(gear, state, dialogs);
+        const std::string name = gear.lstLibFile.List(row);
+        table += RigidThicknessLine(gear, state, row + 1, name, designK) + kCrLf;
+        comma += RigidThicknessComma(gear, state, row + 1, name, designK);
     });
-    WriteResultFiles(dialogs_, state_.LibraryFiles.ExternalAircraftFolder,
+    WriteResultFiles(dialogs, state.LibraryFiles.ExternalAircraftFolder,
                      {{kRigidThicknessBatchFile, table}, {kRigidThicknessBatchCommaFile, comma}});
-    KeepThicknessText(*this, table);
+    KeepThicknessText(gear, state, table);
 }
 
 }  // namespace torvel

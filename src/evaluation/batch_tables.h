@@ -1,17 +1,25 @@
-// The ACN tables and the thickness design tables (TabulateFlexibleACN, TabulateRigidACN,
-// TabulateFlexibleThickness, TabulateRigidThickness, members of frmGear): the current aircraft
-// or every aircraft of the list, a table built from the texts the grids show, and with
-// "Batch" the table and its comma-separated twin written beside the external library file.
-// This header holds the file names and the field helpers of the comma lines.
+// The ACN tables and the thickness design tables: the current aircraft or every aircraft of
+// the list, a table built from the texts the grids show, and with "Batch" the table and its
+// comma-separated twin written beside the external library file; with the file names and the
+// field helpers of the comma lines.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/program_state.h"
 #include "platform/dialogs.h"
 
 namespace torvel {
+
+class frmGear;
+
+void TabulateFlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs);
+void TabulateRigidACN(frmGear& gear, ProgramState& state, Dialogs& dialogs);
+// Both ask for a design subgrade first when none is set.
+void TabulateFlexibleThickness(frmGear& gear, ProgramState& state, Dialogs& dialogs);
+void TabulateRigidThickness(frmGear& gear, ProgramState& state, Dialogs& dialogs);
 
 inline constexpr const char* kFlexACNBatchFile = "FlexBatchACNOutput.txt";
 inline constexpr const char* kFlexACNBatchCommaFile = "FlexBatchACNOutputComma.txt";

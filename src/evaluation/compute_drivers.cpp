@@ -50,16 +50,16 @@ constexpr DriverKind kRigidDriver = {&RunControlRecord::RigidComputing,
 // with the next step, so that the flags, the controls and the subgrade value come back.
 // No file stays open between the program's statements, so there is none to close here.
 template <typename Step>
-void DriverStep(frmGear& gear, const DriverKind& kind, Step&& step) {
+void DriverStep(Dialogs& dialogs, const DriverKind& kind, Step&& step) {
     try {
         step();
     } catch (const RuntimeError& error) {
-        gear.DialogsUsed().MessageBox({UnexpectedErrorText(kind.errorHead, error),
-                                       kUnexpectedErrorTitle, MsgButtons::OK, MsgIcon::None, 1});
+        dialogs.MessageBox({UnexpectedErrorText(kind.errorHead, error), kUnexpectedErrorTitle,
+                            MsgButtons::OK, MsgIcon::None, 1});
     } catch (const std::exception& error) {
         const RuntimeError internal(51, error.what());
-        gear.DialogsUsed().MessageBox({UnexpectedErrorText(kind.errorHead, internal),
-                                       kUnexpectedErrorTitle, MsgButtons::OK, MsgIcon::None, 1});
+        dialogs.MessageBox({UnexpectedErrorText(kind.errorHead, internal), kUnexpectedErrorTitle,
+                            MsgButtons::OK, MsgIcon::None, 1});
     }
 }
 
@@ -73,12 +73,12 @@ void LockWindowForRun(frmGear& gear, const DriverKind& kind) {
 }
 
 // A table procedure keeps the mode panel and the compute buttons locked between its aircraft.
-void UnlockWindowAfterRun(frmGear& gear, const DriverKind& kind) {
+void UnlockWindowAfterRun(frmGear& gear, const ProgramState& state, const DriverKind& kind) {
     gear.fraEditWheels.SetEnabled(true);
     gear.cmdExit.SetEnabled(true);
     gear.lstACGroup.SetEnabled(true);
     gear.lstLibFile.SetEnabled(true);
-    if (gear.State().Evaluation.TableRunning) return;
+    if (state.Evaluation.TableRunning) return;
     gear.fraCompMode.SetEnabled(true);
     (gear.*kind.other).SetEnabled(true);
     if (kind.enablesOwnButton) (gear.*kind.own).SetEnabled(true);
@@ -103,27 +103,27 @@ void ClearRigidRows(PavementResultsRecord& results) {
 // The steps both drivers share around the engine run, from the start text to the running
 // flag cleared again.
 template <typename Engine>
-void RunDriver(frmGear& gear, const DriverKind& kind, void (*clearRows)(PavementResultsRecord&),
-               Engine&& engine) {
-    ProgramState& state = gear.State();
+void RunDriver(frmGear& gear, ProgramState& state, Dialogs& dialogs, const DriverKind& kind,
+               void (*clearRows)(PavementResultsRecord&), Engine&& engine) {
     CommandButton& own = gear.*kind.own;
     gear.lblMessage.SetCaption(kind.startText);
     own.SetCaption(kind.runningCaption);
     LockWindowForRun(gear, kind);
     clearRows(state.PavementResults);
-    DriverStep(gear, kind, [&] { gear.FillOutputGrid(); });
+    DriverStep(dialogs, kind, [&] { gear.FillOutputGrid(); });
     state.RunControl.*kind.running = true;
-    DriverStep(gear, kind, engine);
-    DriverStep(gear, kind, [&] { gear.FillParmsGrid(); });
-    DriverStep(gear, kind, [&] { gear.FillOutputGrid(); });
-    DriverStep(gear, kind, [&] { gear.PlotGear(); });
+    DriverStep(dialogs, kind, engine);
+    DriverStep(dialogs, kind, [&] { gear.FillParmsGrid(); });
+    DriverStep(dialogs, kind, [&] { gear.FillOutputGrid(); });
+    DriverStep(dialogs, kind, [&] { gear.PlotGear(); });
     state.RunControl.*kind.running = false;
 }
 
-void FinishDriver(frmGear& gear, const DriverKind& kind, const std::string& caption) {
+void FinishDriver(frmGear& gear, const ProgramState& state, const DriverKind& kind,
+                  const std::string& caption) {
     gear.lblMessage.SetCaption(kind.endText);
     (gear.*kind.own).SetCaption(caption);
-    UnlockWindowAfterRun(gear, kind);
+    UnlockWindowAfterRun(gear, state, kind);
 }
 
 }  // namespace
@@ -139,47 +139,47 @@ std::string UnexpectedErrorText(const std::string& head, const RuntimeError& err
     return text;
 }
 
-void frmGear::FlexibleACN() {
-    RunControlRecord& run = state_.RunControl;
+void FlexibleACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    RunControlRecord& run = state.RunControl;
     if (run.FlexibleComputing) {
         run.StopRequested = true;
         return;
     }
-    EvaluationParametersRecord& ev = state_.EvaluationParameters;
+    EvaluationParametersRecord& ev = state.EvaluationParameters;
     const Double subgradeCBR = ev.SubgradeCBR;
     // CBR 0 asks the engine for the four standard subgrades.
-    if (state_.ComputationModes.ACNMode) ev.SubgradeCBR = 0;
-    const std::string caption = cmdFlexibleCompute.Caption();
-    RunDriver(*this, kFlexibleDriver, ClearFlexibleRows,
-              [this] { ACNFlexComp(state_, *this, dialogs_); });
+    if (state.ComputationModes.ACNMode) ev.SubgradeCBR = 0;
+    const std::string caption = gear.cmdFlexibleCompute.Caption();
+    RunDriver(gear, state, dialogs, kFlexibleDriver, ClearFlexibleRows,
+              [&] { ACNFlexComp(state, gear, dialogs); });
     ev.SubgradeCBR = subgradeCBR;
-    FinishDriver(*this, kFlexibleDriver, caption);
+    FinishDriver(gear, state, kFlexibleDriver, caption);
 }
 
-void frmGear::RigidACN() {
-    RunControlRecord& run = state_.RunControl;
+void RigidACN(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    RunControlRecord& run = state.RunControl;
     if (run.RigidComputing) {
         run.StopRequested = true;
         return;
     }
-    EvaluationParametersRecord& ev = state_.EvaluationParameters;
-    const std::string caption = cmdRigidCompute.Caption();
-    RunDriver(*this, kRigidDriver, ClearRigidRows, [this, &ev] {
-        if (state_.ComputationModes.ACNMode) {
+    EvaluationParametersRecord& ev = state.EvaluationParameters;
+    const std::string caption = gear.cmdRigidCompute.Caption();
+    RunDriver(gear, state, dialogs, kRigidDriver, ClearRigidRows, [&] {
+        if (state.ComputationModes.ACNMode) {
             const Double subgradeK = ev.SubgradeK;
             ev.SubgradeK = 0;
-            DriverStep(*this, kRigidDriver, [this] { ACNRigComp(state_, *this); });
+            DriverStep(dialogs, kRigidDriver, [&] { ACNRigComp(state, gear); });
             ev.SubgradeK = subgradeK;
             return;
         }
         ev.Coverages = ev.RigidCoverages;
-        if (chkPCAThicknessDesign.Checked()) {
-            ACNRigComp(state_, *this);
+        if (state.ComputationModes.PCAThicknessDesign) {
+            ACNRigComp(state, gear);
         } else {
-            DesignEdgeThickness(state_, *this);
+            DesignEdgeThickness(state, gear, state.Ui.CurrentGroup);
         }
     });
-    FinishDriver(*this, kRigidDriver, caption);
+    FinishDriver(gear, state, kRigidDriver, caption);
 }
 
 }  // namespace torvel

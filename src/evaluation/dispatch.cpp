@@ -1,29 +1,29 @@
-// The compute commands "&Flexible" and "&Rigid" start what the computational mode calls for;
-// "PCN Flexible Batch" and "PCN Rigid Batch" run a PCN batch in one click.
+#include "evaluation/dispatch.h"
+
+#include "evaluation/batch_tables.h"
+#include "model/computation_modes.h"
 #include "ui/main_window.h"
 
 namespace torvel {
 
 namespace {
 
-constexpr int kPCNOption = 2;
-constexpr int kLifeOption = 6;
-
 enum class Pavement { Flexible, Rigid };
 
-void Dispatch(frmGear& gear, Pavement pavement) {
-    ProgramState& state = gear.State();
+void Dispatch(frmGear& gear, ProgramState& state, Dialogs& dialogs, Pavement pavement) {
     const ComputationModesRecord& modes = state.ComputationModes;
     gear.lblMessage.SetCaption("");
     const bool flexible = pavement == Pavement::Flexible;
-    if (gear.optCalcMode.Value(kLifeOption)) {
+    if (gear.optCalcMode.Value(kModeLife)) {
         // Life: the PCN and Life procedure of this pavement type.
         return;
     }
     if (modes.ACNMode && !modes.PCNMode) {
-        flexible ? gear.TabulateFlexibleACN() : gear.TabulateRigidACN();
+        flexible ? TabulateFlexibleACN(gear, state, dialogs)
+                 : TabulateRigidACN(gear, state, dialogs);
     } else if (!modes.ACNMode && !modes.PCNMode && !modes.MGWMode) {
-        flexible ? gear.TabulateFlexibleThickness() : gear.TabulateRigidThickness();
+        flexible ? TabulateFlexibleThickness(gear, state, dialogs)
+                 : TabulateRigidThickness(gear, state, dialogs);
     } else if (modes.PCNMode) {
         // PCN: the PCN and Life procedure of this pavement type.
     } else if (modes.MGWMode) {
@@ -32,38 +32,43 @@ void Dispatch(frmGear& gear, Pavement pavement) {
     }
 }
 
+using Command = void (*)(frmGear&, ProgramState&, Dialogs&);
+
 // PCN mode, "Batch" ticked for the one run, then the box as the user had it.
-void PCNBatch(frmGear& gear, void (frmGear::*command)()) {
-    gear.optCalcMode.Choose(kPCNOption);
+void PCNBatch(frmGear& gear, ProgramState& state, Dialogs& dialogs, Command command) {
+    gear.optCalcMode.Choose(kModePCN);
     const int batch = gear.chkBatch.Value();
     gear.chkBatch.SetValue(1);
-    (gear.*command)();
+    command(gear, state, dialogs);
     gear.chkBatch.SetValue(batch);
 }
 
 }  // namespace
 
-void frmGear::cmdFlexibleCompute_Click() {
-    Dispatch(*this, Pavement::Flexible);
+void cmdFlexibleCompute_Click(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    Dispatch(gear, state, dialogs, Pavement::Flexible);
 }
 
-void frmGear::cmdRigidCompute_Click() {
-    Dispatch(*this, Pavement::Rigid);
+void cmdRigidCompute_Click(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    Dispatch(gear, state, dialogs, Pavement::Rigid);
 }
 
-void frmGear::btnPCN_flexible_Click() {
-    PCNBatch(*this, &frmGear::cmdFlexibleCompute_Click);
+void btnPCN_flexible_Click(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    PCNBatch(gear, state, dialogs, &cmdFlexibleCompute_Click);
 }
 
-void frmGear::btnPCN_rigid_Click() {
-    PCNBatch(*this, &frmGear::cmdRigidCompute_Click);
+void btnPCN_rigid_Click(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    PCNBatch(gear, state, dialogs, &cmdRigidCompute_Click);
 }
 
-void frmGear::ConnectComputeCommands() {
-    cmdFlexibleCompute.OnClick([this] { cmdFlexibleCompute_Click(); });
-    cmdRigidCompute.OnClick([this] { cmdRigidCompute_Click(); });
-    btnPCN_flexible.OnClick([this] { btnPCN_flexible_Click(); });
-    btnPCN_rigid.OnClick([this] { btnPCN_rigid_Click(); });
+void ConnectEvaluationCommands(frmGear& gear, ProgramState& state, Dialogs& dialogs) {
+    const auto wire = [&](CommandButton& button, Command command) {
+        button.OnClick([&gear, &state, &dialogs, command] { command(gear, state, dialogs); });
+    };
+    wire(gear.cmdFlexibleCompute, &cmdFlexibleCompute_Click);
+    wire(gear.cmdRigidCompute, &cmdRigidCompute_Click);
+    wire(gear.btnPCN_flexible, &btnPCN_flexible_Click);
+    wire(gear.btnPCN_rigid, &btnPCN_rigid_Click);
 }
 
 }  // namespace torvel

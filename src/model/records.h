@@ -72,14 +72,17 @@ struct PavementResultsRecord {
     std::string LifeText;
 };
 
-// Mode flags set from the mode options.
+// Mode flags set from the mode options, and the options the engines follow: set by their
+// click handlers, and so by every procedure that switches them.
 struct ComputationModesRecord {
     bool ACNMode = false;
     bool PCNMode = false;
     bool MGWMode = false;
-    bool StressMode = false;     // Int. Stress or Edge Stress
-    bool IntStressMode = false;  // Int. Stress alone
+    bool StressMode = false;      // Int. Stress or Edge Stress
+    bool IntStressMode = false;   // Int. Stress alone
+    bool EdgeStressMode = false;  // Edge Stress alone
     bool TirePressureInput = false;
+    bool PCAThicknessDesign = false;  // "PCA Thick" ticked
 };
 
 // Run and stop flags.

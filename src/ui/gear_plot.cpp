@@ -303,7 +303,7 @@ void PlotGear(ProgramState& state, PictureBox& pic, EngineHost& host) {
         v.referenceWheel = state.RigidReferenceWheel;
         v.lastReferenceWheel = state.LastRigidReferenceWheel;
         v.cutoffRadius = state.PavementResults.CutoffRadius;
-        v.pcaThickness = host.PCAThicknessDesignChecked();
+        v.pcaThickness = state.ComputationModes.PCAThicknessDesign;
         v.hideGraph = state.Ui.HideACNGraph;
         v.graph = GraphValuesOf(state.PavementResults);
         pic.DrawLater([&pic, v = std::move(v)] {

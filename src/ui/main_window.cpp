@@ -143,9 +143,9 @@ void frmGear::ConnectHandlers() {
     cmdAbout.OnClick([this] { cmdAbout_Click(); });
     cmdOutputDetails.OnClick([this] { cmdOutputDetails_Click(); });
     chkUnitsConversion.OnClick([this] { chkUnitsConversion_Click(); });
+    chkPCAThicknessDesign.OnClick([this] { chkPCAThicknessDesign_Click(); });
     picGear.OnDblClick([this] { PicGearDblClick(state_, picGear, *this); });
     ConnectBrowsingHandlers();
-    ConnectComputeCommands();
 }
 
 // The load handler: caption prefix, the picture kept between repaints, the read-outs on the
@@ -173,6 +173,11 @@ void frmGear::Form_Resize() {
 void frmGear::Form_KeyPress(int& keyAscii) {
     if (keyAscii == 27) state_.RunControl.StopRequested = true;
     keyAscii = 0;
+}
+
+// The engines follow the box through the program state, whoever ticks it.
+void frmGear::chkPCAThicknessDesign_Click() {
+    state_.ComputationModes.PCAThicknessDesign = chkPCAThicknessDesign.Checked();
 }
 
 void frmGear::cmdExit_Click() {
@@ -217,13 +222,9 @@ void frmGear::PlotGear() {
 }
 
 // The wheel-selection command's own steps come with the wheel editing.
-void frmGear::PressSelectWheel() {
+void frmGear::ReferenceWheelChosen() {
     const VectorStateReset reset;
     cmdSelectWheel.Press();
-}
-
-void frmGear::ClearSelectedWheelLabels() {
-    const VectorStateReset reset;
     lblXSelected.SetCaption("");
     lblYSelected.SetCaption("");
 }
@@ -247,14 +248,6 @@ void frmGear::SetStressText(const std::string& text) {
 void frmGear::SelectDetailOption(int index) {
     const VectorStateReset reset;
     frmACN.SelectPavementType(index);
-}
-
-bool frmGear::PCAThicknessDesignChecked() const {
-    return chkPCAThicknessDesign.Checked();
-}
-
-bool frmGear::EdgeStressModeSelected() const {
-    return optCalcMode.Value(5);
 }
 
 }  // namespace torvel

@@ -1,7 +1,7 @@
 // frmGear, the main window: its controls at their design places, the layout that follows the
 // window size, the unit switch and the two grids, the window-level commands (Help, Exit, the
-// Esc key) and closing. It is the EngineHost of the engines: they reach the grids, the plot
-// and the few controls they read through it.
+// Esc key) and closing. It is the EngineHost of the engines: the texts they show and the
+// grids and the plot they have redrawn.
 #pragma once
 
 #include <functional>
@@ -54,8 +54,9 @@ public:
     void RecordMainWindowLayout();
     void ArrangeMainWindow();
 
-    // The unit switch and the grids.
+    // The unit switch, the "PCA Thick" box and the grids.
     void chkUnitsConversion_Click();
+    void chkPCAThicknessDesign_Click();
     void SetUpParmsAndOutputGrids();
     void FillParmsGrid() override;
     void FillOutputGrid() override;
@@ -64,22 +65,19 @@ public:
     // The rest of EngineHost.
     void Yield() override;
     void PlotGear() override;
-    void PressSelectWheel() override;
-    void ClearSelectedWheelLabels() override;
+    // Presses the wheel-selection command and blanks the selected-wheel labels.
+    void ReferenceWheelChosen() override;
     std::string OutputText() const override;
     void SetOutputText(const std::string& text) override;
     void SetStressText(const std::string& text) override;
     void SelectDetailOption(int index) override;
-    bool PCAThicknessDesignChecked() const override;
-    bool EdgeStressModeSelected() const override;
 
     // What ends the program once the window has unloaded (the application's event loop);
     // the other windows are closed before it runs.
     void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
     // ---- Library browsing and commands, modes, parameter editors ----
-    // (library_browsing.cpp, library_commands.cpp, evaluation/modes.cpp,
-    // parameter_editors.cpp)
+    // (library_browsing.cpp, library_commands.cpp, mode_panel.cpp, parameter_editors.cpp)
     void lstACGroup_Click();
     void lstLibFile_Click();
     void lstLibFile_MouseDown(int button, int shift, double x, double y);
@@ -108,21 +106,6 @@ public:
     EventPump& Pump() { return pump_; }
     ProgramState& State() { return state_; }
     Dialogs& DialogsUsed() { return dialogs_; }
-
-    // Compute drivers, ACN tables, thickness design tables and the compute dispatch
-    // (src/evaluation/compute_drivers.cpp, batch_tables.cpp, dispatch.cpp).
-    void FlexibleACN();
-    void RigidACN();
-    void TabulateFlexibleACN();
-    void TabulateRigidACN();
-    void TabulateFlexibleThickness();
-    void TabulateRigidThickness();
-    void cmdFlexibleCompute_Click();
-    void cmdRigidCompute_Click();
-    void btnPCN_flexible_Click();
-    void btnPCN_rigid_Click();
-    // Gives the four compute commands their handlers.
-    void ConnectComputeCommands();
 
     Window window;
 

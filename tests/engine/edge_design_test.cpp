@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_gear.h"
 #include "engine/edge_stress.h"
 
 namespace torvel {
@@ -17,7 +18,7 @@ constexpr int kSlot = 7;
 constexpr int kBuiltInGroup = 2;
 constexpr int kExternalGroup = 8;
 
-using Wheels = std::vector<std::pair<float, float>>;  // longitudinal, lateral [in]
+using Wheels = testing::TestWheels;
 
 // The current gear loaded from slot kSlot, whose entry holds the same wheels.
 std::unique_ptr<ProgramState> Loaded(const Wheels& wheels, const std::string& letter,
@@ -27,17 +28,11 @@ std::unique_ptr<ProgramState> Loaded(const Wheels& wheels, const std::string& le
     lib.GroupName[kBuiltInGroup] = "Generic";
     lib.GroupName[kExternalGroup] = "External Library";
     lib.LibGearLetter[kSlot] = letter;
-    lib.LibNTires[kSlot] = static_cast<Integer>(wheels.size());
     CurrentGearRecord& gear = state->CurrentGear;
     gear.CurrentLibIndex = kSlot;
     gear.GearSymmetry = symmetry;
-    gear.NTires = static_cast<Integer>(wheels.size());
-    for (int i = 1; i <= gear.NTires; ++i) {
-        gear.WheelX[i] = wheels[i - 1].first;
-        gear.WheelY[i] = wheels[i - 1].second;
-        lib.LibTY(kSlot, i) = wheels[i - 1].first;
-        lib.LibTX(kSlot, i) = wheels[i - 1].second;
-    }
+    testing::SetWheels(gear, wheels);
+    testing::SetLibraryWheels(lib, kSlot, wheels);
     return state;
 }
 

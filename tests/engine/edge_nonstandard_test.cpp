@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_gear.h"
 #include "engine/edge_stress.h"
 
 namespace torvel {
@@ -31,15 +32,11 @@ void ExpectCellStress(double actual, double expected) {
 
 // A gear of wheels (longitudinal, lateral) [in] carrying wheelLoad each at 100 psi, set up
 // as the design leaves it for the superposition.
-std::unique_ptr<ProgramState> Gear(const std::vector<std::pair<float, float>>& wheels,
-                                   double wheelLoad = 1000, double h = 12, double k = 100) {
+std::unique_ptr<ProgramState> Gear(const testing::TestWheels& wheels, double wheelLoad = 1000,
+                                   double h = 12, double k = 100) {
     auto state = std::make_unique<ProgramState>();
     CurrentGearRecord& gear = state->CurrentGear;
-    gear.NTires = static_cast<Integer>(wheels.size());
-    for (int i = 1; i <= gear.NTires; ++i) {
-        gear.WheelX[i] = wheels[i - 1].first;
-        gear.WheelY[i] = wheels[i - 1].second;
-    }
+    testing::SetWheels(gear, wheels);
     gear.NMainGears = 2;
     gear.PcntOnMainGears = 100;
     gear.GrossWeight = wheelLoad * gear.NTires * 2;

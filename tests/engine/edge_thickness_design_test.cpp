@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_gear.h"
 #include "engine/counting_host.h"
 #include "engine/edge_stress.h"
 #include "support/format.h"
@@ -17,28 +18,21 @@ namespace {
 constexpr int kSlot = 3;
 constexpr int kGroup = 1;
 
-using Wheels = std::vector<std::pair<float, float>>;  // longitudinal, lateral [in]
+using Wheels = testing::TestWheels;
 
 // An unedited built-in aircraft of gear letter `letter`, ready for a rigid run by the driver.
 std::unique_ptr<ProgramState> Aircraft(const Wheels& wheels, const std::string& letter,
                                        double grossWeight, Integer symmetry = 1) {
     auto state = std::make_unique<ProgramState>();
-    state->Ui.CurrentGroup = kGroup;
     AircraftLibraryRecord& lib = state->AircraftLibrary;
     lib.GroupName[kGroup] = "Generic";
     lib.LibGearLetter[kSlot] = letter;
-    lib.LibNTires[kSlot] = static_cast<Integer>(wheels.size());
     CurrentGearRecord& gear = state->CurrentGear;
     gear.AircraftName = "Test Gear";
     gear.CurrentLibIndex = kSlot;
     gear.GearSymmetry = symmetry;
-    gear.NTires = static_cast<Integer>(wheels.size());
-    for (int i = 1; i <= gear.NTires; ++i) {
-        gear.WheelX[i] = wheels[i - 1].first;
-        gear.WheelY[i] = wheels[i - 1].second;
-        lib.LibTY(kSlot, i) = wheels[i - 1].first;
-        lib.LibTX(kSlot, i) = wheels[i - 1].second;
-    }
+    testing::SetWheels(gear, wheels);
+    testing::SetLibraryWheels(lib, kSlot, wheels);
     gear.GrossWeight = grossWeight;
     gear.PcntOnMainGears = 100;
     gear.NMainGears = 2;
@@ -74,7 +68,7 @@ protected:
 
 TEST_F(EdgeDesignTest, DesignsTheThicknessOfTheAllowableStress) {
     auto state = SingleWheel(120000);
-    DesignEdgeThickness(*state, host);
+    DesignEdgeThickness(*state, host, kGroup);
     const EdgeStressState& d = state->EdgeStress;
     EXPECT_TRUE(d.UseH51);
     EXPECT_NEAR(d.AllowableEdgeStress, 666.667, 5e-4);
@@ -97,18 +91,18 @@ TEST_F(EdgeDesignTest, DesignsTheThicknessOfTheAllowableStress) {
 
 TEST_F(EdgeDesignTest, TwelveInchesSufficeSoTheSearchStartsFromZero) {
     auto state = SingleWheel(20000);
-    DesignEdgeThickness(*state, host);
+    DesignEdgeThickness(*state, host, kGroup);
     EXPECT_LT(state->EdgeStress.DesignThickness, 8);
     ExpectSolved(*state, state->EdgeStress.DesignThickness);
 }
 
 TEST_F(EdgeDesignTest, CoverageFactorRaisesTheThickness) {
     auto base = SingleWheel(120000);
-    DesignEdgeThickness(*base, host);
+    DesignEdgeThickness(*base, host, kGroup);
     for (auto [coverages, factor] : {std::pair{50000.0, 1.15603}, std::pair{500.0, 0.92942}}) {
         auto state = SingleWheel(120000);
         state->EvaluationParameters.Coverages = coverages;
-        DesignEdgeThickness(*state, host);
+        DesignEdgeThickness(*state, host, kGroup);
         EXPECT_NEAR(state->EdgeStress.CoverageThicknessFactor, factor, 1e-12);
         EXPECT_NEAR(state->PavementResults.RigidThicknessResult[1],
                     base->PavementResults.RigidThicknessResult[1] * factor, 1e-12);
@@ -121,7 +115,7 @@ TEST_F(EdgeDesignTest, NonstandardGearIsDesignedBySuperposition) {
     // A dual with one wheel moved: asymmetric now, so not a regular group.
     auto state = Aircraft({{0, -17}, {0, 17}}, "D", 100000, 2);
     state->CurrentGear.WheelX[2] = 6;
-    DesignEdgeThickness(*state, host);
+    DesignEdgeThickness(*state, host, kGroup);
     EXPECT_TRUE(state->GearModified);
     EXPECT_FALSE(state->EdgeStress.UseH51);
     ExpectSolved(*state, state->PavementResults.RigidThicknessResult[1], 0.01);
@@ -132,8 +126,8 @@ TEST_F(EdgeDesignTest, EdgeStressModeShowsTheStressAtTheEvaluationThickness) {
     auto state = Aircraft({{0, -17}, {0, 17}}, "D", 100000);
     state->AircraftLibrary.LibTT[kSlot] = 34;
     state->PavementResults.RigidThicknessResult[1] = 77;
-    host.edgeStressMode = true;
-    DesignEdgeThickness(*state, host);
+    state->ComputationModes.EdgeStressMode = true;
+    DesignEdgeThickness(*state, host, kGroup);
 
     H51Input dual;
     dual.H = 10;
@@ -157,9 +151,9 @@ TEST_F(EdgeDesignTest, EdgeStressModeWithoutSubgradeKeepsTheShownStress) {
     auto state = SingleWheel(50000);
     state->EvaluationParameters.SubgradeK = 0;
     state->EdgeStress.AllowableEdgeStress = 1;
-    host.edgeStressMode = true;
+    state->ComputationModes.EdgeStressMode = true;
     host.stressText = "512.25";
-    DesignEdgeThickness(*state, host);
+    DesignEdgeThickness(*state, host, kGroup);
     EXPECT_EQ(host.stressText, "512.25");
     EXPECT_EQ(state->EdgeStress.AllowableEdgeStress, 1);
     EXPECT_TRUE(state->EdgeStress.UseH51);
@@ -170,7 +164,7 @@ TEST_F(EdgeDesignTest, RigidComputingClearEndsWithoutResults) {
     state->CurrentGear.WheelX[2] = 6;
     state->RunControl.RigidComputing = false;
     state->PavementResults.RigidThicknessResult[1] = 77;
-    DesignEdgeThickness(*state, host);
+    DesignEdgeThickness(*state, host, kGroup);
     // Stress 0 ends the stepping at 12 in; the search evaluates 6 in and stops before its
     // first halving.
     EXPECT_EQ(state->EdgeStress.DesignThickness, 6);
@@ -225,7 +219,7 @@ TEST_P(WholeEdgeDesign, ThicknessAndStress) {
     ep.ConcreteFlexStrength = c.flexStrength;
     ep.Coverages = c.coverages;
     testing::CountingHost host;
-    DesignEdgeThickness(*state, host);
+    DesignEdgeThickness(*state, host, kGroup);
     EXPECT_EQ(state->EdgeStress.UseH51, c.useH51);
     EXPECT_EQ(state->AircraftLibrary.LibGearLetter[kSlot], c.letterAfter);
     EXPECT_EQ(Format(state->PavementResults.RigidThicknessResult[1], "0.00"), c.thickness);
@@ -265,7 +259,7 @@ TEST_F(EdgeDesignTest, RunTimeErrorsReachTheCaller) {
     auto state = SingleWheel(120000);
     state->CurrentGear.TirePressure = 0;
     try {
-        DesignEdgeThickness(*state, host);
+        DesignEdgeThickness(*state, host, kGroup);
         FAIL() << "no error";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.Number(), kErrDivisionByZero);

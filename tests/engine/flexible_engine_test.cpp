@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/scripted_dialogs.h"
+#include "common/test_gear.h"
 #include "counting_host.h"
 #include "engine/flexible.h"
 #include "support/runtime_error.h"
@@ -209,11 +210,9 @@ TEST_P(FlexibleGearTest, MatchesTheSeparateCalculation) {
     g.PcntOnMainGears = c.pcnt;
     g.NMainGears = c.mainGears;
     g.TirePressure = c.pressure;
-    g.NTires = static_cast<Integer>(c.wheels.size());
-    for (int i = 1; i <= g.NTires; ++i) {
-        g.WheelY[i] = c.wheels[static_cast<std::size_t>(i - 1)].first;
-        g.WheelX[i] = c.wheels[static_cast<std::size_t>(i - 1)].second;
-    }
+    testing::TestWheels wheels;
+    for (const auto& [lateral, longitudinal] : c.wheels) wheels.push_back({longitudinal, lateral});
+    testing::SetWheels(g, wheels);
     g.XGridPoints = c.xPoints;
     g.XGridMax = c.xMax;
     g.YGridPoints = c.yPoints;
@@ -278,11 +277,12 @@ INSTANTIATE_TEST_SUITE_P(Gears, FlexibleGearTest,
 
 TEST_F(FlexibleEngineTest, ThirtyTwoWheelsRun) {
     CurrentGearRecord& g = state->CurrentGear;
-    g.NTires = 32;
+    testing::TestWheels wheels;
     for (int i = 1; i <= 32; ++i) {
-        g.WheelX[i] = static_cast<Single>(60 * ((i - 1) / 4));
-        g.WheelY[i] = static_cast<Single>(40 * ((i - 1) % 4) - 60);
+        wheels.push_back({static_cast<Single>(60 * ((i - 1) / 4)),
+                          static_cast<Single>(40 * ((i - 1) % 4) - 60)});
     }
+    testing::SetWheels(g, wheels);
     g.XGridPoints = g.YGridPoints = 0;
     Run();
     EXPECT_TRUE(dialogs.shown.empty());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/test_gear.h"
 #include "engine/flexible.h"
 #include "support/runtime_error.h"
 
@@ -78,14 +79,8 @@ protected:
         g.PcntOnMainGears = 95;
         g.NMainGears = 2;
     }
-    void SetWheels(std::initializer_list<std::pair<Single, Single>> wheels) {
-        CurrentGearRecord& g = state->CurrentGear;
-        g.NTires = 0;
-        for (const auto& [x, y] : wheels) {
-            ++g.NTires;
-            g.WheelX[g.NTires] = x;
-            g.WheelY[g.NTires] = y;
-        }
+    void SetWheels(const testing::TestWheels& wheels) {
+        testing::SetWheels(state->CurrentGear, wheels);
     }
     CurrentGearRecord& Gear() { return state->CurrentGear; }
     const FlexibleRunDataRecord& Run() const { return state->FlexibleRunData; }

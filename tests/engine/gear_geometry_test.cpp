@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/test_gear.h"
 #include "support/runtime_error.h"
 
 namespace torvel {
@@ -23,13 +24,8 @@ protected:
         gear.TirePressure = 200;
         gear.CurrentLibIndex = 1;
     }
-    void SetWheels(const std::vector<std::pair<float, float>>& wheels) {
-        CurrentGearRecord& gear = state_->CurrentGear;
-        gear.NTires = static_cast<Integer>(wheels.size());
-        for (std::size_t i = 0; i < wheels.size(); ++i) {
-            gear.WheelX[static_cast<int>(i) + 1] = wheels[i].first;
-            gear.WheelY[static_cast<int>(i) + 1] = wheels[i].second;
-        }
+    void SetWheels(const testing::TestWheels& wheels) {
+        testing::SetWheels(state_->CurrentGear, wheels);
     }
     void Compute() {
         CurrentGearRecord& gear = state_->CurrentGear;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_gear.h"
 #include "counting_host.h"
 #include "engine/rigid.h"
 #include "support/format.h"
@@ -18,20 +19,17 @@ namespace {
 
 constexpr double kPsiPerMPa = 145.0377438;
 
-struct Wheel {
-    float x, y;
-};
+using Wheel = testing::TestWheel;
 
 class RigidHost : public testing::CountingHost {
 public:
     void PlotGear() override { ++plots; }
-    void PressSelectWheel() override { ++selectPresses; }
-    void ClearSelectedWheelLabels() override { ++labelClears; }
+    void ReferenceWheelChosen() override { ++referenceWheelNotices; }
     void FillOutputGrid() override {
         CountingHost::FillOutputGrid();
         if (onFill) onFill();
     }
-    int plots = 0, selectPresses = 0, labelClears = 0;
+    int plots = 0, referenceWheelNotices = 0;
     std::function<void()> onFill;
 };
 
@@ -42,15 +40,11 @@ std::unique_ptr<ProgramState> GearState(const std::vector<Wheel>& wheels, double
     auto state = std::make_unique<ProgramState>();
     CurrentGearRecord& g = state->CurrentGear;
     g.AircraftName = "Rig";
-    g.NTires = static_cast<Integer>(wheels.size());
+    testing::SetWheels(g, wheels);
     g.NMainGears = 1;
     g.PcntOnMainGears = 100;
     g.GrossWeight = wheelTonnes * 1000 * 2.2046225 * g.NTires;
     g.TirePressure = pressurePsi;
-    for (int i = 1; i <= g.NTires; ++i) {
-        g.WheelX[i] = wheels[i - 1].x;
-        g.WheelY[i] = wheels[i - 1].y;
-    }
     EvaluationParametersRecord& p = state->EvaluationParameters;
     p.RigidCutoff = 3;
     p.ConcreteFlexStrength = 650;
@@ -106,8 +100,7 @@ TEST(ACNRigComp, DetailLinesAndCallOuts) {
     EXPECT_EQ(host.outputText.substr(0, 6), " 73.68");
     EXPECT_EQ(host.outputTexts.front(), "");  // emptied at the start
     EXPECT_EQ(host.plots, 1);
-    EXPECT_EQ(host.selectPresses, 1);
-    EXPECT_EQ(host.labelClears, 1);
+    EXPECT_EQ(host.referenceWheelNotices, 1);
     EXPECT_EQ(host.detailOption, 1);
     EXPECT_EQ(state->RigidReferenceWheel, 1);
     EXPECT_EQ(state->LastRigidReferenceWheel, 1);
@@ -162,6 +155,7 @@ std::unique_ptr<ProgramState> IntStressState(double thickness) {
     state->ComputationModes.ACNMode = false;
     state->ComputationModes.StressMode = true;
     state->ComputationModes.IntStressMode = true;
+    state->ComputationModes.PCAThicknessDesign = true;  // the Int. Stress option ticks it
     state->EvaluationParameters.SubgradeK = 150;
     state->EvaluationParameters.EvaluationThickness = thickness;
     return state;

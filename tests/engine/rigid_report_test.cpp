@@ -145,11 +145,11 @@ TEST(RigidReport, WideValueShiftsTheLineInsteadOfBeingCut) {
 TEST(RigidReport, CutoffRadiusOnlyWithPCAThickTicked) {
     auto state = FourWheelState(false);
     NullEngineHost host;
-    host.pcaThickness = false;
+    state->ComputationModes.PCAThicknessDesign = false;
     state->PavementResults.CutoffRadius = 7;
     WriteRigidReport(*state, host);
     EXPECT_EQ(state->PavementResults.CutoffRadius, 7);
-    host.pcaThickness = true;
+    state->ComputationModes.PCAThicknessDesign = true;
     WriteRigidReport(*state, host);
     EXPECT_DOUBLE_EQ(state->PavementResults.CutoffRadius, 120);  // 3 radii of 40 in
 }

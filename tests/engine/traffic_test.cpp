@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/test_gear.h"
 #include "counting_host.h"
 
 namespace torvel {
@@ -60,14 +61,9 @@ TEST(NormalProbability, YieldsOnceAnEvaluationWithWander) {
 // A gear fixture: tires given as (longitudinal, lateral) [in].
 class PassToCoverageTest : public ::testing::Test {
 protected:
-    void SetGear(std::initializer_list<std::pair<Single, Single>> tires, double radius) {
+    void SetGear(const testing::TestWheels& tires, double radius) {
         CurrentGearRecord& gear = state->CurrentGear;
-        gear.NTires = 0;
-        for (const auto& [x, y] : tires) {
-            ++gear.NTires;
-            gear.WheelX[gear.NTires] = x;
-            gear.WheelY[gear.NTires] = y;
-        }
+        testing::SetWheels(gear, tires);
         gear.TireRadius = radius;
         state->EvaluationParameters.AnnualDepartures = 1200;
         state->EvaluationParameters.PassToTrafficCycle = 1;

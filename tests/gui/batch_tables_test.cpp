@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/program_fixture.h"
 #include "gui/evaluation_fixture.h"
-#include "gui/program_fixture.h"
 #include "support/format.h"
 #include "support/parse.h"
 
@@ -515,20 +515,20 @@ TEST_F(TableTest, EdgeStressModeLeavesTheThicknessColumnBlank) {
 
 TEST_F(TableTest, MissingSubgradeValueIsAskedForAndNothingRuns) {
     const struct {
-        void (frmGear::*tabulate)();
+        void (*tabulate)(frmGear&, ProgramState&, Dialogs&);
         const char* title;
         const char* text;
     } cases[] = {
-        {&frmGear::TabulateFlexibleThickness, "Input CBR Value Required",
+        {&TabulateFlexibleThickness, "Input CBR Value Required",
          "Please click on the CBR title cell\r\nin the output grid and enter a CBR value."},
-        {&frmGear::TabulateRigidThickness, "Input k Value Required",
+        {&TabulateRigidThickness, "Input k Value Required",
          "Please click on the k Value title cell\r\nin the output grid and enter a k value."},
     };
     SelectAircraft("Generic", "D-100");
     state->PavementResults.ThicknessText = "earlier";
     for (const auto& c : cases) {
         dialogs.shown.clear();
-        (gear.get()->*c.tabulate)();
+        c.tabulate(*gear, *state, dialogs);
         const auto boxes = dialogs.Messages();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, c.title);
@@ -547,7 +547,7 @@ TEST_F(TableTest, SecondRigidEntryClearsTheRunningMark) {
     state->PavementResults.ThicknessText = "earlier";
     gear->cmdRigidCompute.SetCaption("Stop Rigid");
     state->RunControl.RigidComputing = true;
-    gear->TabulateRigidThickness();
+    TabulateRigidThickness(*gear, *state, dialogs);
     EXPECT_FALSE(state->RunControl.RigidComputing);
     EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_EQ(state->PavementResults.ThicknessText, "earlier");

@@ -19,7 +19,7 @@ constexpr double kSWL50ACN = 2 * 50000 / 2204.6225;
 
 struct DriverCase {
     const char* name;
-    void (frmGear::*driver)();
+    void (*driver)(frmGear&, ProgramState&, Dialogs&);
     CommandButton frmGear::*own;
     CommandButton frmGear::*other;
     bool RunControlRecord::*running;
@@ -34,10 +34,10 @@ struct DriverCase {
 };
 
 const DriverCase kDrivers[] = {
-    {"Flexible", &frmGear::FlexibleACN, &frmGear::cmdFlexibleCompute, &frmGear::cmdRigidCompute,
+    {"Flexible", &FlexibleACN, &frmGear::cmdFlexibleCompute, &frmGear::cmdRigidCompute,
      &RunControlRecord::FlexibleComputing, &EvaluationParametersRecord::SubgradeCBR, 8, 3,
      "&Flexible", "Stop Flexible", "Computing Flexible", "Flexible Computation Finished", 0.025},
-    {"Rigid", &frmGear::RigidACN, &frmGear::cmdRigidCompute, &frmGear::cmdFlexibleCompute,
+    {"Rigid", &RigidACN, &frmGear::cmdRigidCompute, &frmGear::cmdFlexibleCompute,
      &RunControlRecord::RigidComputing, &EvaluationParametersRecord::SubgradeK, 200, 6, "&Rigid",
      "Stop Rigid", "Computing Rigid", "Rigid Computation Finished", 0.01},
 };
@@ -49,7 +49,7 @@ void PrintTo(const DriverCase& c, std::ostream* out) {
 class DriverTest : public EvaluationWindowTest, public ::testing::WithParamInterface<DriverCase> {
 protected:
     void SetUp() override { ChooseMode(0); }  // ACN
-    void Run() { (gear.get()->*GetParam().driver)(); }
+    void Run() { GetParam().driver(*gear, *state, dialogs); }
     CommandButton& Own() { return gear.get()->*GetParam().own; }
     CommandButton& Other() { return gear.get()->*GetParam().other; }
     bool Running() const { return state->RunControl.*GetParam().running; }
@@ -209,7 +209,7 @@ TEST_F(EvaluationWindowTest, RigidDesignFollowsPCAThick) {
     for (const auto& c : cases) {
         gear->chkPCAThicknessDesign.SetValue(c.pcaThick);
         ev.Coverages = 0;
-        gear->RigidACN();
+        RigidACN(*gear, *state, dialogs);
         EXPECT_EQ(ev.Coverages, ev.RigidCoverages);
         EXPECT_EQ(ev.SubgradeK, 200);
         EXPECT_NEAR(state->PavementResults.RigidStressResult[1], c.stressMPa, c.tolerance)
@@ -230,12 +230,12 @@ TEST_F(EvaluationWindowTest, StopRequestOutlivesAnEdgeStressDesign) {
     PressEsc();
 
     gear->chkPCAThicknessDesign.SetValue(0);
-    gear->RigidACN();
+    RigidACN(*gear, *state, dialogs);
     EXPECT_GT(thickness[1], 0);
     EXPECT_TRUE(state->RunControl.StopRequested);
 
     gear->chkPCAThicknessDesign.SetValue(1);
-    gear->RigidACN();
+    RigidACN(*gear, *state, dialogs);
     EXPECT_FALSE(state->RunControl.StopRequested);
     EXPECT_EQ(thickness[1], 0);
     EXPECT_EQ(Out(4, 5), "");
@@ -247,7 +247,7 @@ TEST_F(EvaluationWindowTest, StopRequestOutlivesAnEdgeStressDesign) {
 TEST_F(EvaluationWindowTest, FlexibleDesignUsesTheEnteredCBR) {
     SelectAircraft("Generic", "D-100");
     state->EvaluationParameters.SubgradeCBR = 8;
-    gear->FlexibleACN();
+    FlexibleACN(*gear, *state, dialogs);
     EXPECT_EQ(state->EvaluationParameters.SubgradeCBR, 8);
     EXPECT_NEAR(state->PavementResults.CBRResult[1], 8, 8 * 1e-3);
     EXPECT_GT(state->PavementResults.FlexibleThicknessResult[1], 0);

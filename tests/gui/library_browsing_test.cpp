@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "common/program_fixture.h"
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
 #include "support/runtime_error.h"
 #include "ui/library_browsing.h"
 

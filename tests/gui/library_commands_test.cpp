@@ -2,9 +2,10 @@
 // Aircraft" and "Remove Aircraft", with their dialogs and messages.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
-#include "gui/program_fixture.h"
+#include "common/program_fixture.h"
 #include "ui/library_browsing.h"
 
 namespace torvel {
@@ -43,8 +44,12 @@ protected:
                   LibraryFileText({TestAircraft{"Other One", 70000}, TestAircraft{"Other Two"}}));
         return folder + "other/" + name;
     }
+    // As many of the path's last characters as fit: one for every 120 twips of the window's
+    // width, less the prefix's 28 and 5 more (71 at the design width of 12450 twips).
     std::string ExpectedCaption(const std::string& path) const {
-        return path.size() <= 71 ? kPrefix + path : kPrefix + "..." + path.substr(path.size() - 71);
+        const std::size_t n = static_cast<std::size_t>(std::nearbyint(gear->window.Width() / 120)) -
+                              kPrefix.size() - 5;
+        return path.size() <= n ? kPrefix + path : kPrefix + "..." + path.substr(path.size() - n);
     }
 };
 

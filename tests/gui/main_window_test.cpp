@@ -13,7 +13,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/scripted_dialogs.h"
+#include "common/program_fixture.h"
+#include "common/test_gear.h"
 #include "gui/gui_helpers.h"
 #include "ui/main_window.h"
 
@@ -38,30 +39,20 @@ public:
     std::shared_ptr<int> closes = std::make_shared<int>(0);
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::ProgramTest {
 protected:
-    MainWindowTest() : state(std::make_unique<ProgramState>()) {
+    MainWindowTest() {
         auto desktop = std::make_unique<QuietDesktop>();
         desktop->guide = "/opt/torvel/TORVEL.html";
         browsed = desktop->browsed;
         closes = desktop->closes;
-        gear = std::make_unique<frmGear>(*state, dialogs, std::move(desktop));
+        CreateWindows(std::move(desktop));
     }
 
     // A dual-tandem main gear of 775,000 lb.
     void LoadDualTandem() {
-        CurrentGearRecord& g = state->CurrentGear;
-        g.AircraftName = "B747-400";
-        g.GrossWeight = 775000;
-        g.PcntOnMainGears = 93.9;
-        g.NMainGears = 4;
-        g.NTires = 4;
-        const float x[] = {0, 0, 58, 58}, y[] = {0, 44, 0, 44};
-        for (int i = 0; i < 4; ++i) {
-            g.WheelX[i + 1] = x[i];
-            g.WheelY[i + 1] = y[i];
-        }
-        g.TirePressure = 200;
+        testing::SetGear(state->CurrentGear,
+                         {"B747-400", 775000, 93.9, 4, 200, {{0, 0}, {0, 44}, {58, 0}, {58, 44}}});
         EvaluationParametersRecord& ev = state->EvaluationParameters;
         ev.AlphaUsed = 0.82;
         ev.RigidCutoff = 3;
@@ -74,14 +65,8 @@ protected:
         gear->chkUnitsConversion_Click();
     }
 
-    std::string Parm(int row, int col = 1) const { return gear->grdParms.TextMatrix(row, col); }
-    std::string Out(int row, int col) const { return gear->grdOutput.TextMatrix(row, col); }
-
-    std::unique_ptr<ProgramState> state;
-    testing::ScriptedDialogs dialogs;
     std::shared_ptr<std::vector<std::string>> browsed;
     std::shared_ptr<int> closes;
-    std::unique_ptr<frmGear> gear;
 };
 
 TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlacesWithTheirCaptions) {
@@ -384,7 +369,8 @@ TEST_F(MainWindowTest, MetricRewritesTheSelectionLabelsInMillimetres) {
     EXPECT_EQ(gear->lblXSelected.Caption(), "X Sel. = 317.50 mm");
     EXPECT_EQ(gear->lblYSelected.Caption(), "Y Sel. = -1,117.60 mm");
     // Without a selection the labels stay empty.
-    gear->ClearSelectedWheelLabels();
+    gear->lblXSelected.SetCaption("");
+    gear->lblYSelected.SetCaption("");
     gear->chkUnitsConversion.SetValue(0);
     EXPECT_EQ(gear->lblXSelected.Caption(), "");
 }

@@ -2,9 +2,9 @@
 // current aircraft, and the switch between the mode panel and the PCN batch panel.
 #include <gtest/gtest.h>
 
-#include "evaluation/modes.h"
+#include "common/program_fixture.h"
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
+#include "model/computation_modes.h"
 
 namespace torvel {
 namespace {
@@ -19,14 +19,17 @@ protected:
 TEST_F(ModesTest, EachOptionSetsItsFlags) {
     struct Row {
         int option;
-        bool acn, pcn, stress, intStress, mgw;
+        bool acn, pcn, stress, intStress, edgeStress, mgw;
         int parmRows;
     };
     const Row rows[] = {
-        {0, true, false, false, false, false, 11},  {1, false, false, false, false, false, 12},
-        {2, false, true, false, false, false, 12},  {3, false, false, false, false, true, 12},
-        {4, false, false, true, true, false, 12},   {5, false, false, true, false, false, 12},
-        {6, false, false, false, false, false, 12},
+        {0, true, false, false, false, false, false, 11},
+        {1, false, false, false, false, false, false, 12},
+        {2, false, true, false, false, false, false, 12},
+        {3, false, false, false, false, false, true, 12},
+        {4, false, false, true, true, false, false, 12},
+        {5, false, false, true, false, true, false, 12},
+        {6, false, false, false, false, false, false, 12},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.option);
@@ -37,12 +40,14 @@ TEST_F(ModesTest, EachOptionSetsItsFlags) {
         EXPECT_EQ(m.PCNMode, r.pcn);
         EXPECT_EQ(m.StressMode, r.stress);
         EXPECT_EQ(m.IntStressMode, r.intStress);
+        EXPECT_EQ(m.EdgeStressMode, r.edgeStress);
         EXPECT_EQ(m.MGWMode, r.mgw);
         EXPECT_EQ(gear->grdParms.Rows(), r.parmRows);
         EXPECT_TRUE(m.TirePressureInput);
     }
 }
 
+// The box and the state the engines read agree whichever way the box was ticked.
 TEST_F(ModesTest, OnlyTheStressModesSetThePCABox) {
     struct Step {
         int option;
@@ -53,9 +58,15 @@ TEST_F(ModesTest, OnlyTheStressModesSetThePCABox) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.option);
         gear->chkPCAThicknessDesign.SetValue(s.boxBefore);
+        EXPECT_EQ(state->ComputationModes.PCAThicknessDesign, s.boxBefore == 1);
         gear->optCalcMode.Choose(s.option);
         EXPECT_EQ(gear->chkPCAThicknessDesign.Value(), s.boxAfter);
+        EXPECT_EQ(state->ComputationModes.PCAThicknessDesign, s.boxAfter == 1);
     }
+    // A click of the user's own on the box.
+    testing::MouseClick(gear->chkPCAThicknessDesign.Widget());
+    EXPECT_TRUE(gear->chkPCAThicknessDesign.Checked());
+    EXPECT_TRUE(state->ComputationModes.PCAThicknessDesign);
     EXPECT_TRUE(gear->lblStress.Visible());
     EXPECT_TRUE(gear->txtStress.Visible());
 }
@@ -146,10 +157,13 @@ TEST(ModeTableTest, FlagsOfEveryOption) {
     modes.TirePressureInput = true;
     SetModeFlags(modes, kModeIntStress);
     EXPECT_TRUE(modes.StressMode && modes.IntStressMode);
-    EXPECT_FALSE(modes.ACNMode || modes.PCNMode || modes.MGWMode);
+    EXPECT_FALSE(modes.ACNMode || modes.PCNMode || modes.MGWMode || modes.EdgeStressMode);
+    SetModeFlags(modes, kModeEdgeStress);
+    EXPECT_TRUE(modes.StressMode && modes.EdgeStressMode);
+    EXPECT_FALSE(modes.IntStressMode);
     SetModeFlags(modes, kModeLife);
     EXPECT_FALSE(modes.ACNMode || modes.PCNMode || modes.MGWMode || modes.StressMode ||
-                 modes.IntStressMode);
+                 modes.IntStressMode || modes.EdgeStressMode);
     EXPECT_TRUE(modes.TirePressureInput);
 }
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "common/program_fixture.h"
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
 #include "ui/parameter_editors.h"
 
 namespace torvel {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/test_gear.h"
 #include "gui/image_probe.h"
 #include "model/program_state.h"
 #include "ui/controls/window.h"
@@ -35,17 +36,13 @@ using Wheels = std::vector<std::pair<float, float>>;
 
 void SetGear(ProgramState& s, const Wheels& wheels) {
     CurrentGearRecord& g = s.CurrentGear;
-    g.NTires = static_cast<Integer>(wheels.size());
+    testing::TestWheels xy;
+    for (const auto& [lateral, longitudinal] : wheels) xy.push_back({longitudinal, lateral});
+    testing::SetWheels(g, xy);
     g.GrossWeight = 2500 * kGeometryPi * g.NTires;
     g.PcntOnMainGears = 100;
     g.NMainGears = 1;
     g.TirePressure = 100;
-    int i = 1;
-    for (const auto& [lateral, longitudinal] : wheels) {
-        g.WheelY[i] = lateral;
-        g.WheelX[i] = longitudinal;
-        ++i;
-    }
     g.CurrentLibIndex = 1;
     s.AircraftLibrary.LibXGridPoints[1] = 1;
     s.AircraftLibrary.LibYGridPoints[1] = 1;
@@ -134,7 +131,7 @@ TEST_F(DualGearTest, CutoffCircleAndCrossOnlyWithPCAThickAfterARigidRun) {
     for (const Case c : {Case{true, 2, true}, Case{false, 2, false}, Case{true, 0, false}}) {
         state->LastRigidReferenceWheel = c.lastReference;
         state->PavementResults.CutoffRadius = 8;
-        host.pcaThickness = c.pcaThick;
+        state->ComputationModes.PCAThicknessDesign = c.pcaThick;
         PlotGear(*state, pic, host);
         // Wheel 2 at (15, 0): the cross at pixel (390, 200), the circle's top near row 120.
         EXPECT_EQ(At(390, 180) == kWhite, c.drawn);

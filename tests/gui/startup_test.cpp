@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "gui/program_fixture.h"
+#include "common/program_fixture.h"
 #include "gui/screenshots.h"
 #include "library/aircraft_library.h"
 #include "ui/library_browsing.h"

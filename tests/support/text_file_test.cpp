@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/scratch_folder.h"
 #include "support/runtime_error.h"
 
 namespace torvel {
@@ -17,21 +18,13 @@ namespace fs = std::filesystem;
 
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("torvel_text_file_" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string Path(const char* name) const { return (folder_ / name).string(); }
+    std::string Path(const char* name) const { return scratch_.Path(name); }
     static std::string Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    fs::path folder_;
+    const testing::ScratchFolder scratch_{"support"};
+    const fs::path folder_{scratch_.Folder()};
 };
 
 TEST_F(TextFileTest, ReadsEachKindOfLineEnd) {

@@ -12,7 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "evaluation/modes.h"
+#include "evaluation/dispatch.h"
+#include "model/computation_modes.h"
 #include "model/program_state.h"
 #include "ui/main_window.h"
 #include "ui/startup.h"
@@ -82,6 +83,7 @@ int Run(const std::string& folder) {
     PrintingDialogs dialogs;
     auto state = std::make_unique<ProgramState>();
     auto gear = std::make_unique<frmGear>(*state, dialogs);
+    ConnectEvaluationCommands(*gear, *state, dialogs);
     StartupPlace place;
     place.programFolder = folder;
     place.screenWidthPixels = 1920;

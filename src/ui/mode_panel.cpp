@@ -1,22 +1,10 @@
 // The mode handler of the main window and the switch between the full mode panel and the
 // short PCN batch panel.
-#include "evaluation/modes.h"
-
 #include "library/aircraft_library.h"
-#include "support/runtime_error.h"
+#include "model/computation_modes.h"
 #include "ui/main_window.h"
 
 namespace torvel {
-
-void SetModeFlags(ComputationModesRecord& modes, int index) {
-    if (index < 0 || index >= kModeCount) RaiseError(kErrSubscript);
-    const ModeFlags& row = kModeTable[static_cast<std::size_t>(index)];
-    modes.ACNMode = row.ACNMode;
-    modes.PCNMode = row.PCNMode;
-    modes.StressMode = row.StressMode;
-    modes.MGWMode = row.MGWMode;
-    modes.IntStressMode = row.IntStressMode;
-}
 
 void frmGear::optCalcMode_Click(int index) {
     AskSaveChangedGear();

@@ -1,9 +1,9 @@
-// The whole program started in a scratch program folder: the main window and the detail
-// window, the scripted dialogs, and external library files written for the test.
+// The one program fixture of the tests: the whole program, its windows and their commands
+// wired as the application wires them, started in a scratch program folder with the scripted
+// dialogs; and external library files written for the test.
 #pragma once
 
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/scratch_folder.h"
 #include "common/scripted_dialogs.h"
+#include "evaluation/dispatch.h"
 #include "model/program_state.h"
 #include "support/text_file.h"
 #include "ui/detail_window.h"
@@ -68,9 +70,10 @@ inline std::vector<TestAircraft> ThreeAircraft() {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : savedFolder_(std::filesystem::current_path()) {
-        folder = scratch_.path().toStdString() + "/";
-    }
+    ProgramTest()
+        : savedFolder_(std::filesystem::current_path()),
+          folder(scratch.Folder()),
+          state(std::make_unique<ProgramState>()) {}
     ~ProgramTest() override {
         gear.reset();
         std::error_code ec;
@@ -81,11 +84,27 @@ protected:
         WriteTextFile(folder + name, content);
     }
 
-    // Creates the windows and runs the start-up on a screen of the given size [pixels].
-    void Start(int screenWidth = 1920, int screenHeight = 1080) {
-        state = std::make_unique<ProgramState>();
-        gear = std::make_unique<frmGear>(*state, dialogs);
+    // The windows, with the commands wired, not started yet. helpDesktop: where help is shown;
+    // the system desktop when none is given.
+    void CreateWindows(std::unique_ptr<HelpDesktop> helpDesktop = nullptr) {
+        gear = std::make_unique<frmGear>(*state, dialogs, std::move(helpDesktop));
+        ConnectEvaluationCommands(*gear, *state, dialogs);
         detail = &gear->frmACN;
+    }
+
+    // A clock that moves on at every look: each yield lets the events run, so that what a test
+    // posts acts at the very yield it is waiting for.
+    void YieldAtEveryLook() {
+        gear->Pump().SetClock([now = EventPump::TimePoint()]() mutable {
+            now += 2 * EventPump::kInterval;
+            return now;
+        });
+    }
+
+    // Runs the start-up on a screen of the given size [pixels], creating the windows first
+    // unless they are.
+    void Start(int screenWidth = 1920, int screenHeight = 1080) {
+        if (!gear) CreateWindows();
         StartupPlace place;
         place.programFolder = folder;
         place.screenWidthPixels = screenWidth;
@@ -99,11 +118,24 @@ protected:
         Start();
     }
 
-    // The row's group-list and aircraft-list rows made the selected ones, as a click does.
+    // A computational mode chosen as a click on its option does (0 ACN, 1 Thickness, ...).
+    void ChooseMode(int option) { gear->optCalcMode.Choose(option); }
+
+    // The group's row made the selected one, as a click does.
     void SelectGroup(const std::string& name) {
         for (int r = 0; r < gear->lstACGroup.ListCount(); ++r) {
-            if (gear->lstACGroup.List(r) == name) gear->lstACGroup.SetListIndex(r);
+            if (gear->lstACGroup.List(r) == name) return gear->lstACGroup.SetListIndex(r);
         }
+        ADD_FAILURE() << "no group " << name;
+    }
+
+    // The group's row of the aircraft selected, as a click does.
+    void SelectAircraft(const std::string& group, const std::string& name) {
+        SelectGroup(group);
+        for (int r = 0; r < gear->lstLibFile.ListCount(); ++r) {
+            if (gear->lstLibFile.List(r) == name) return gear->lstLibFile.SetListIndex(r);
+        }
+        ADD_FAILURE() << "no aircraft " << name << " in " << group;
     }
 
     QListWidget* LibList() const { return static_cast<QListWidget*>(gear->lstLibFile.Widget()); }
@@ -122,16 +154,20 @@ protected:
     }
 
     std::vector<ScriptedDialogs::Shown> Messages() const { return dialogs.Messages(); }
-
-    std::string folder;
-    std::unique_ptr<ProgramState> state;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<frmGear> gear;
-    DetailWindow* detail = nullptr;
+    std::string Out(int row, int col) const { return gear->grdOutput.TextMatrix(row, col); }
+    std::string Parm(int row, int col = 1) const { return gear->grdParms.TextMatrix(row, col); }
 
 private:
-    QTemporaryDir scratch_;
     std::filesystem::path savedFolder_;
+
+protected:
+    ScratchFolder scratch{"gui"};
+    // The program folder: the scratch folder with a trailing "/".
+    std::string folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ProgramState> state;
+    std::unique_ptr<frmGear> gear;
+    DetailWindow* detail = nullptr;
 };
 
 }  // namespace torvel::testing
