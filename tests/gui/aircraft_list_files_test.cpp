@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "gui/aircraft_window_fixture.h"
@@ -113,8 +114,12 @@ protected:
         }
         return names;
     }
+    // The prefix (28 characters) and as much of the path as the window's width holds:
+    // width / 120 - 28 - 5 characters.
     std::string MainCaption(const std::string& path) const {
-        return path.size() <= 71 ? kPrefix + path : kPrefix + "..." + path.substr(path.size() - 71);
+        const std::size_t n =
+            static_cast<std::size_t>(std::lround(gear->window.Width() / 120 - 33));
+        return path.size() <= n ? kPrefix + path : kPrefix + "..." + path.substr(path.size() - n);
     }
 };
 

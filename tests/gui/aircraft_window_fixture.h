@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gui/gui_helpers.h"
-#include "gui/program_fixture.h"
+#include "common/program_fixture.h"
 #include "ui/aircraft_window.h"
 #include "ui/controls/twips.h"
 
