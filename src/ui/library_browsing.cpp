@@ -7,6 +7,7 @@
 
 #include "engine/traffic.h"
 #include "library/aircraft_library.h"
+#include "library/aircraft_list.h"
 #include "library/external_file.h"
 #include "support/numeric.h"
 #include "support/runtime_error.h"
@@ -109,7 +110,8 @@ void frmGear::AskSaveChangedGear() {
         const int rowLib = lstLibFile.ListIndex();
         const int rowGroup = lstACGroup.ListIndex();
         ui.SavePromptAnswer = 6;
-        if (stored) WriteExternalLibraryFile(state_, dialogs_);
+        // The group, not the list editor's block, also while the editor is open.
+        if (stored) WriteExternalGroupFile(state_, dialogs_);
         LoadCurrentGearFromLibrary(state_, i);
         ReselectLists(*this, rowGroup, rowLib, true);
         return;
@@ -134,7 +136,7 @@ void frmGear::Form_QueryUnload(bool& cancel) {
             cancel = true;
             return;
         }
-        WriteExternalLibraryFile(state_, dialogs_);
+        WriteExternalGroupFile(state_, dialogs_);
         return;
     }
     if (state_.MsgAnswer != kMsgNo) cancel = true;
@@ -228,6 +230,7 @@ void frmGear::ConnectBrowsingHandlers() {
     cmdSaveACinLibrary.OnClick([this] { cmdSaveACinLibrary_Click(); });
     cmdAddACtoLibrary.OnClick([this] { cmdAddACtoLibrary_Click(); });
     cmdRemoveACfromLibrary.OnClick([this] { cmdRemoveACfromLibrary_Click(); });
+    cmdOpenAircraftWindow.OnClick([this] { cmdOpenAircraftWindow_Click(); });
     optCalcMode.OnClick([this](int index) { optCalcMode_Click(index); });
     btnLESS.OnClick([this] { btnLESS_Click(); });
     btnMORE.OnClick([this] { btnMORE_Click(); });

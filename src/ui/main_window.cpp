@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "ui/aircraft_window.h"
 #include "ui/gear_plot.h"
 #include "ui/unexpected_error.h"
 

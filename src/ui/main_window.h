@@ -21,6 +21,8 @@
 
 namespace torvel {
 
+class frmAircraft;
+
 // Design size of the main window, outer [twips].
 inline constexpr double kMainWindowDesignWidth = 12450;
 inline constexpr double kMainWindowDesignHeight = 9555;
@@ -86,6 +88,10 @@ public:
     void cmdSaveACinLibrary_Click();
     void cmdAddACtoLibrary_Click();
     void cmdRemoveACfromLibrary_Click();
+    // Shows the aircraft list editor (aircraft_window.cpp).
+    void cmdOpenAircraftWindow_Click();
+    // The aircraft list editor once it has been opened; none before.
+    frmAircraft* AircraftWindow() { return aircraftWindow_.get(); }
     // The caption: the prefix and as much of the external library file's path as fits.
     void SetMainWindowCaption();
     void optCalcMode_Click(int index);
@@ -196,6 +202,8 @@ private:
     // The detail window as the engines reach it, also from const calls.
     DetailWindow& detailWindow_;
     std::function<void()> endProgram_;
+    // Made at its first opening; it must go before the window it belongs to.
+    std::unique_ptr<frmAircraft> aircraftWindow_;
 };
 
 }  // namespace torvel

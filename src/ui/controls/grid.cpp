@@ -1,9 +1,13 @@
 #include "ui/controls/grid.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,12 +31,40 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // The grid's own members exist: the widget is shown while the grid is being made.
+    bool gridReady = false;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = grid_.CellAt(static_cast<int>(event->position().x()),
                                 static_cast<int>(event->position().y()), pressRow_, pressCol_) &&
                    event->button() == Qt::LeftButton;
+        grid_.Pressed(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                      static_cast<int>(event->position().x()),
+                      static_cast<int>(event->position().y()), false);
+    }
+    // A grid without a double-click handler takes the second press as a press of its own.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (!grid_.onDblClick_) {
+            mousePressEvent(event);
+            return;
+        }
+        pressed_ = false;
+        grid_.Pressed(MouseButtonCode(event->button()), ShiftCode(event->modifiers()),
+                      static_cast<int>(event->position().x()),
+                      static_cast<int>(event->position().y()), true);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        if (grid_.scrollBar_ && grid_.scrollBar_->isVisible()) {
+            QApplication::sendEvent(grid_.scrollBar_, event);
+        } else {
+            QWidget::wheelEvent(event);
+        }
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (gridReady && grid_.scrollBar_) grid_.LayOutScrollBar();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (!pressed_ || event->button() != Qt::LeftButton) return;
@@ -113,7 +145,7 @@ GridWidget::Look GridWidget::CurrentLook() const {
                     p.color(QPalette::Dark).rgba(),   p.color(QPalette::Shadow).rgba(),
                     p.color(QPalette::Light).rgba()};
     int y = Grid::kBorderPixels;
-    for (int r = 0; r < grid_.rows_; ++r) {
+    for (int r : grid_.ShownRows(height())) {
         const int h = grid_.RowPixels(r);
         int x = Grid::kBorderPixels;
         for (int c = 0; c < grid_.cols_; ++c) {
@@ -128,8 +160,11 @@ GridWidget::Look GridWidget::CurrentLook() const {
 
 GridWidget::CellLook GridWidget::CurrentCellLook(int row, int col) const {
     const bool fixed = row < grid_.fixedRows_ || col < grid_.fixedCols_;
-    const bool focus = hasFocus() && row == grid_.row_ && col == grid_.col_ && !fixed;
-    return {grid_.cells_[row][col].text, grid_.ColAlignment(col), fixed, focus};
+    const bool focus =
+        grid_.focusRect_ && hasFocus() && row == grid_.row_ && col == grid_.col_ && !fixed;
+    const Grid::Alignment alignment =
+        row < grid_.fixedRows_ ? grid_.FixedAlignment(col) : grid_.ColAlignment(col);
+    return {grid_.cells_[row][col].text, alignment, fixed, focus};
 }
 
 void GridWidget::PaintFrame(QPainter& painter) {
@@ -152,8 +187,11 @@ void GridWidget::PaintCell(QPainter& painter, const CellLook& look, const QRect&
     const QRect inner = cell.adjusted(2, 1, -3, -2);
     painter.save();
     painter.setClipRect(cell.adjusted(0, 0, -1, -1));
-    painter.drawText(inner, QtAlignment(look.alignment) | Qt::TextSingleLine,
-                     QString::fromStdString(look.text));
+    // A text of several lines (CR LF between them) shows them all.
+    QString text = QString::fromStdString(look.text);
+    const bool lines = text.contains(QLatin1Char('\n'));
+    if (lines) text.remove(QLatin1Char('\r'));
+    painter.drawText(inner, QtAlignment(look.alignment) | (lines ? 0 : Qt::TextSingleLine), text);
     painter.restore();
     if (look.focus) {
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
@@ -176,7 +214,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
         painter.setFont(font());
         if (whole) PaintFrame(painter);
         std::size_t k = 0;
-        for (int r = 0; r < grid_.rows_; ++r) {
+        for (int r : grid_.ShownRows(height())) {
             for (int c = 0; c < grid_.cols_; ++c, ++k) {
                 CellLook cell = CurrentCellLook(r, c);
                 if (k < paintedCells_.size() && paintedCells_[k] == cell) continue;
@@ -201,6 +239,7 @@ Grid::Grid(Container& container, double left, double top, double width, double h
     Resize(2, 2);
     fixedRows_ = 1;
     fixedCols_ = 1;
+    static_cast<GridWidget*>(Widget())->gridReady = true;
 }
 
 void Grid::Resize(int rows, int cols) {
@@ -211,10 +250,12 @@ void Grid::Resize(int rows, int cols) {
     rowHeights_.resize(rows_, defaultRowHeight_);
     colWidths_.resize(cols_, defaultColWidth_);
     alignments_.resize(cols_, Alignment::LeftCenter);
+    fixedAlignments_.resize(cols_, -1);
     row_ = std::min(row_, std::max(0, rows_ - 1));
     col_ = std::min(col_, std::max(0, cols_ - 1));
     fixedRows_ = std::min(fixedRows_, rows_);
     fixedCols_ = std::min(fixedCols_, cols_);
+    if (scrollBar_) LayOutScrollBar();
     Changed();
 }
 
@@ -226,6 +267,7 @@ void Grid::SetCols(int cols) {
 }
 void Grid::SetFixedRows(int rows) {
     fixedRows_ = std::clamp(rows, 0, rows_);
+    if (scrollBar_) LayOutScrollBar();
     Changed();
 }
 void Grid::SetFixedCols(int cols) {
@@ -260,6 +302,7 @@ void Grid::SetRowHeight(int row, double twips) {
     double& height = rowHeights_.at(row);
     if (height == std::max(0.0, twips)) return;
     height = std::max(0.0, twips);
+    if (scrollBar_) LayOutScrollBar();
     Changed();
 }
 
@@ -292,6 +335,21 @@ void Grid::SetColAlignment(int col, Alignment alignment) {
     Changed();
 }
 
+Grid::Alignment Grid::FixedAlignment(int col) const {
+    const int fixed = fixedAlignments_.at(col);
+    return fixed < 0 ? ColAlignment(col) : static_cast<Alignment>(fixed);
+}
+
+void Grid::SetFixedAlignment(int col, Alignment alignment) {
+    fixedAlignments_.at(col) = static_cast<int>(alignment);
+    Changed();
+}
+
+void Grid::SetFocusRect(bool shown) {
+    focusRect_ = shown;
+    Changed();
+}
+
 void Grid::SetRow(int row) {
     if (row >= 0 && row < rows_) row_ = row;
     Changed();
@@ -313,9 +371,68 @@ void Grid::Changed() {
     Widget()->update();
 }
 
-bool Grid::CellAt(int x, int y, int& row, int& col) const {
+std::vector<int> Grid::ShownRows(int heightPixels) const {
+    std::vector<int> shown;
     int top = kBorderPixels;
-    for (int r = 0; r < rows_; ++r) {
+    for (int r = 0; r < rows_ && top < heightPixels; ++r) {
+        if (r >= fixedRows_ && r < topRow_) continue;
+        shown.push_back(r);
+        top += RowPixels(r);
+    }
+    return shown;
+}
+
+void Grid::SetScrollBars(bool vertical) {
+    if (vertical == (scrollBar_ != nullptr)) return;
+    if (vertical) {
+        scrollBar_ = new QScrollBar(Qt::Vertical, Widget());
+        QObject::connect(scrollBar_, &QScrollBar::valueChanged,
+                         [this](int value) { SetTopRow(value); });
+        LayOutScrollBar();
+    } else {
+        delete scrollBar_;
+        scrollBar_ = nullptr;
+        SetTopRow(fixedRows_);
+    }
+}
+
+void Grid::SetTopRow(int row) {
+    const int top = std::clamp(row, fixedRows_, std::max(fixedRows_, rows_ - 1));
+    if (top == topRow_) return;
+    topRow_ = top;
+    if (scrollBar_) scrollBar_->setValue(topRow_);
+    Changed();
+}
+
+// The bar on the right edge, inside the border, while the rows do not all fit; its range
+// ends at the first top row that shows the last row whole.
+void Grid::LayOutScrollBar() {
+    QWidget* w = Widget();
+    const int inner = w->height() - 2 * kBorderPixels;
+    int fixedHeight = 0;
+    for (int r = 0; r < fixedRows_; ++r) fixedHeight += RowPixels(r);
+    int lastTop = rows_ - 1;
+    int rowsHeight = 0;
+    for (int r = rows_ - 1; r >= fixedRows_; --r) {
+        rowsHeight += RowPixels(r);
+        if (fixedHeight + rowsHeight > inner) break;
+        lastTop = r;
+    }
+    lastTop = std::max(lastTop, fixedRows_);
+    const bool needed = lastTop > fixedRows_;
+    const int extent = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    scrollBar_->setGeometry(w->width() - kBorderPixels - extent, kBorderPixels, extent, inner);
+    scrollBar_->setRange(fixedRows_, lastTop);
+    scrollBar_->setPageStep(std::max(1, rows_ - lastTop));
+    scrollBar_->setVisible(needed);
+    if (topRow_ > lastTop || topRow_ < fixedRows_)
+        SetTopRow(std::clamp(topRow_, fixedRows_, lastTop));
+}
+
+bool Grid::CellAt(int x, int y, int& row, int& col) const {
+    if (scrollBar_ && scrollBar_->isVisible() && x >= scrollBar_->x()) return false;
+    int top = kBorderPixels;
+    for (int r : ShownRows(Widget() ? Widget()->height() : 0)) {
         const int h = RowPixels(r);
         if (y >= top && y < top + h) {
             int left = kBorderPixels;
@@ -333,6 +450,29 @@ bool Grid::CellAt(int x, int y, int& row, int& col) const {
         top += h;
     }
     return false;
+}
+
+void Grid::Pressed(int button, int shift, int x, int y, bool doubleClick) {
+    int row = -1, col = -1;
+    if (!CellAt(x, y, row, col)) row = col = -1;
+    mouseRow_ = row;
+    mouseCol_ = col;
+    if (row >= fixedRows_ && row != row_) {
+        row_ = row;
+        Changed();
+    }
+    if (col >= fixedCols_ && col != col_) {
+        col_ = col;
+        Changed();
+    }
+    if (doubleClick) {
+        if (onDblClick_) onDblClick_();
+        return;
+    }
+    if (onMouseDown_) {
+        onMouseDown_(button, shift, PixelsToTwipsX(x - kBorderPixels),
+                     PixelsToTwipsY(y - kBorderPixels));
+    }
 }
 
 void Grid::Clicked(int row, int col) {

@@ -9,6 +9,8 @@
 
 #include "ui/controls/control.h"
 
+class QScrollBar;
+
 namespace torvel {
 
 class Grid : public Control {
@@ -50,12 +52,24 @@ public:
 
     Alignment ColAlignment(int col) const;
     void SetColAlignment(int col, Alignment alignment);
+    // Alignment of the fixed rows' cells of a column; the column's own until set.
+    Alignment FixedAlignment(int col) const;
+    void SetFixedAlignment(int col, Alignment alignment);
+
+    // The dotted rectangle around the current cell while the grid has the focus.
+    void SetFocusRect(bool shown);
 
     // The current cell.
     int Row() const { return row_; }
     int Col() const { return col_; }
     void SetRow(int row);
     void SetCol(int col);
+
+    // A vertical scroll bar, shown while the rows do not fit; TopRow is the first row shown
+    // below the fixed rows.
+    void SetScrollBars(bool vertical);
+    int TopRow() const { return topRow_; }
+    void SetTopRow(int row);
 
     // While false, cell changes are not drawn; true draws them all at once.
     bool Redraw() const { return redraw_; }
@@ -66,6 +80,14 @@ public:
 
     // A click on a cell: the cell becomes current, then the handler runs.
     void OnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+    // A mouse button pressed over the grid (x, y in twips from the grid's corner): a cell
+    // pressed on becomes current in the directions it is not fixed in, then the handler runs.
+    void OnMouseDown(MouseHandler handler) { onMouseDown_ = std::move(handler); }
+    // The second press of a double click, instead of a second mouse-down.
+    void OnDblClick(ClickHandler handler) { onDblClick_ = std::move(handler); }
+    // The cell under the pointer at the last press or double click; -1 outside every cell.
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
 
     // Border around the cells, pixels.
     static constexpr int kBorderPixels = 2;
@@ -78,18 +100,29 @@ private:
     void Resize(int rows, int cols);
     void Changed();
     void Clicked(int row, int col);
+    void Pressed(int button, int shift, int x, int y, bool doubleClick);
     int ColPixels(int col) const;
     int RowPixels(int row) const;
+    // The rows drawn in a widget of that height: the fixed ones, then from the top row on.
+    std::vector<int> ShownRows(int heightPixels) const;
+    void LayOutScrollBar();
 
     int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
     std::vector<std::vector<Cell>> cells_;
     std::vector<double> colWidths_, rowHeights_;
     std::vector<Alignment> alignments_;
+    std::vector<int> fixedAlignments_;  // -1: the column's alignment
+    bool focusRect_ = true;
+    int mouseRow_ = -1, mouseCol_ = -1;
+    int topRow_ = 0;
+    QScrollBar* scrollBar_ = nullptr;
     double defaultColWidth_ = 0, defaultRowHeight_ = 0;
     int row_ = 0, col_ = 0;
     bool redraw_ = true;
     bool repaintAsked_ = false;  // an update is on its way to the widget
     ClickHandler onClick_;
+    MouseHandler onMouseDown_;
+    ClickHandler onDblClick_;
 };
 
 }  // namespace torvel
