@@ -138,6 +138,8 @@ void ShowTooManySections(ProgramState& state, Dialogs& dialogs) {
 }
 
 void ShowUnreadableFile(ProgramState& state, Dialogs& dialogs, const std::string& text) {
+    // The aircraft list window says in its own "File Error" box that the file gave no aircraft.
+    if (state.LibraryFiles.AircraftWindowOpen) return;
     state.MsgAnswer =
         dialogs.MessageBox({text, kExternalFileTitle, MsgButtons::OK, MsgIcon::Exclamation, 1});
 }

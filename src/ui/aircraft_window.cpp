@@ -63,7 +63,7 @@ std::string AircraftListCaption(const std::string& path, double windowWidthTwips
 // Controls at their places in the window's client area [twips]; the grid fills the upper
 // part and three rows of commands lie below it.
 frmAircraft::frmAircraft(ProgramState& state, Dialogs& dialogs, frmGear& gear)
-    : Window(Border::Sizable, &gear.window),
+    : Window(gear.window.System(), Border::Sizable, &gear.window),
       grdAircraftList(*this, 60, 60, GridWidth(), kGridHeight),
       fraInsertPosition(*this, "Position to Insert Aircraft", 60, 5760, 2475, 1035),
       cmdCopy(*this, "Copy", 2640, 5880, 975, 450),
