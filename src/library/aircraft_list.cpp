@@ -6,60 +6,54 @@
 namespace torvel {
 
 ACWAircraftRecord EntryFromSlot(const AircraftLibraryRecord& lib, int slot) {
+    const LibraryEntry l = lib.Entry(slot);
     ACWAircraftRecord e;
-    e.ACName = lib.LibACName[slot];
-    e.GrossWeight = lib.LibGrossWeight[slot];
-    e.NMainGears = CLng(lib.LibNMainGears[slot]);
-    e.PcntOnMainGears[1] = lib.LibPcntOnMainGears(slot, 1);
-    e.PcntOnMainGears[2] = lib.LibPcntOnMainGears(slot, 2);
-    e.NTires = lib.LibNTires[slot];
+    e.ACName = l.ACName;
+    e.GrossWeight = l.GrossWeight;
+    e.NMainGears = CLng(l.NMainGears);
+    e.PcntOnMainGears[1] = l.PcntOnMainGears[1];
+    e.PcntOnMainGears[2] = l.PcntOnMainGears[2];
+    e.NTires = l.NTires;
     for (int n = 1; n <= e.NTires; ++n) {
-        e.TY[n] = lib.LibTY(slot, n);
-        e.TX[n] = lib.LibTX(slot, n);
+        e.TY[n] = l.TY[n];
+        e.TX[n] = l.TX[n];
     }
-    e.TirePressure = lib.LibTirePressure[slot];
-    e.ContactArea = lib.LibContactArea[slot];
-    e.XGridOrigin = lib.LibXGridOrigin[slot];
-    e.XGridMax = lib.LibXGridMax[slot];
-    e.XGridPoints = lib.LibXGridPoints[slot];
-    e.YGridOrigin = lib.LibYGridOrigin[slot];
-    e.YGridMax = lib.LibYGridMax[slot];
-    e.YGridPoints = lib.LibYGridPoints[slot];
-    e.AnnualDepartures = lib.LibAnnualDepartures[slot];
+    e.TirePressure = l.TirePressure;
+    e.ContactArea = l.ContactArea;
+    e.XGridOrigin = l.XGridOrigin;
+    e.XGridMax = l.XGridMax;
+    e.XGridPoints = l.XGridPoints;
+    e.YGridOrigin = l.YGridOrigin;
+    e.YGridMax = l.YGridMax;
+    e.YGridPoints = l.YGridPoints;
+    e.AnnualDepartures = l.AnnualDepartures;
     return e;
 }
 
 void EntryToSlot(AircraftLibraryRecord& lib, int slot, const ACWAircraftRecord& e) {
     if (e.NTires < 0 || e.NTires > kMaxLibraryTires) RaiseError(kErrSubscript);
-    const Single grossWeight = CSng(e.GrossWeight);
-    const Single mainGears = CSng(e.NMainGears);
-    const Single percent1 = CSng(e.PcntOnMainGears[1]);
-    const Single percent2 = CSng(e.PcntOnMainGears[2]);
-    const Single pressure = CSng(e.TirePressure);
-    Array1<Single, 0, kMaxLibraryTires> ty, tx;
+    // Every 32-bit field is converted before the slot is written.
+    LibraryEntry l = lib.Entry(slot);
+    l.ACName = e.ACName;
+    l.GrossWeight = CSng(e.GrossWeight);
+    l.NMainGears = CSng(e.NMainGears);
+    l.PcntOnMainGears[1] = CSng(e.PcntOnMainGears[1]);
+    l.PcntOnMainGears[2] = CSng(e.PcntOnMainGears[2]);
+    l.TirePressure = CSng(e.TirePressure);
+    l.NTires = static_cast<Integer>(e.NTires);
     for (int n = 1; n <= e.NTires; ++n) {
-        ty[n] = CSng(e.TY[n]);
-        tx[n] = CSng(e.TX[n]);
+        l.TY[n] = CSng(e.TY[n]);
+        l.TX[n] = CSng(e.TX[n]);
     }
-    lib.LibACName[slot] = e.ACName;
-    lib.LibGrossWeight[slot] = grossWeight;
-    lib.LibNMainGears[slot] = mainGears;
-    lib.LibPcntOnMainGears(slot, 1) = percent1;
-    lib.LibPcntOnMainGears(slot, 2) = percent2;
-    lib.LibNTires[slot] = static_cast<Integer>(e.NTires);
-    for (int n = 1; n <= e.NTires; ++n) {
-        lib.LibTY(slot, n) = ty[n];
-        lib.LibTX(slot, n) = tx[n];
-    }
-    lib.LibTirePressure[slot] = pressure;
-    lib.LibContactArea[slot] = e.ContactArea;
-    lib.LibXGridOrigin[slot] = e.XGridOrigin;
-    lib.LibXGridMax[slot] = e.XGridMax;
-    lib.LibXGridPoints[slot] = e.XGridPoints;
-    lib.LibYGridOrigin[slot] = e.YGridOrigin;
-    lib.LibYGridMax[slot] = e.YGridMax;
-    lib.LibYGridPoints[slot] = e.YGridPoints;
-    lib.LibAnnualDepartures[slot] = e.AnnualDepartures;
+    l.ContactArea = e.ContactArea;
+    l.XGridOrigin = e.XGridOrigin;
+    l.XGridMax = e.XGridMax;
+    l.XGridPoints = e.XGridPoints;
+    l.YGridOrigin = e.YGridOrigin;
+    l.YGridMax = e.YGridMax;
+    l.YGridPoints = e.YGridPoints;
+    l.AnnualDepartures = e.AnnualDepartures;
+    lib.SetEntry(slot, l);
 }
 
 ACWAircraftRecord EntryFromCurrentGear(const ProgramState& state, const ACWAircraftRecord& before) {
