@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
 
@@ -20,13 +21,20 @@ public:
             case QEvent::MouseButtonDblClick:
             case QEvent::Wheel:
             case QEvent::ContextMenu:
+            case QEvent::Shortcut:
+                break;
+            // Keys could start commands too (arrows in a list, a button's access key); Esc
+            // still reaches the window and stops the current design.
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return false;
                 break;
             default:
                 return false;
         }
         auto* widget = qobject_cast<QWidget*>(target);
         if (!widget || !Held(widget)) return false;
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
             ++heldOff;
             QApplication::beep();
         }

@@ -18,7 +18,7 @@ public:
     HeldCommands(const HeldCommands&) = delete;
     HeldCommands& operator=(const HeldCommands&) = delete;
 
-    // Clicks held off so far.
+    // Clicks and keys held off so far.
     int HeldOff() const;
 
 private:

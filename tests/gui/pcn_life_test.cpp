@@ -287,8 +287,8 @@ TEST(ResultFileStampTest, ShortDateWithDashesThenTheTime) {
 namespace torvel::testing {
 namespace {
 
-// Clicks on a list row, a mode option and a compute command at a yield of a PCN batch do
-// nothing: the run ends with exactly the results of a run without them.
+// Clicks on a list row, a mode option and a compute command, and keys, at a yield of a PCN
+// batch do nothing: the run ends with exactly the results of a run without them.
 TEST_F(PCNLifeTest, CommandsAreHeldOffDuringARun) {
     StartOn(ThreeTestAircraft());
     ChooseMode(kPCN);
@@ -307,6 +307,9 @@ TEST_F(PCNLifeTest, CommandsAreHeldOffDuringARun) {
         MouseClick(gear->optCalcMode[kThickness].Widget());
         MouseClick(gear->cmdRigidCompute.Widget());
         MouseClick(gear->chkBatch.Widget());
+        // Keys that would move the list's row or press a button are held off too.
+        TypeKey(LibList(), Qt::Key_Down, QString());
+        TypeKey(gear->chkBatch.Widget(), Qt::Key_Space, " ");
         EXPECT_EQ(gear->lstLibFile.ListIndex(), row);
         EXPECT_EQ(state->ComputationModes.PCNMode, modes.PCNMode);
         EXPECT_EQ(state->ComputationModes.ACNMode, modes.ACNMode);
