@@ -137,10 +137,11 @@ inline bool AddRay(const WheelRays& w, const RayAngle& ray, double& mw) {
     return true;
 }
 
-// Stress point outside the ellipse: 20 rays between the two tangents from the stress point.
-double OutsideMoment(ProgramState& state, EngineHost& host, WheelRays& w, double d) {
+// The rays of a stress point outside the ellipse run between its two tangents: the first
+// ray's direction and the step, with the wheel's step terms set.
+double OutsideRays(WheelRays& w, double d, double& phi0) {
     const double x = w.x, y = w.y, a = w.a, b = w.b;
-    double phi0, phi1;
+    double phi1;
     if (a - x != 0) {
         const double root = std::sqrt(d);
         double t1 = Div(-x * y - root, a * a - x * x);
@@ -156,6 +157,13 @@ double OutsideMoment(ProgramState& state, EngineHost& host, WheelRays& w, double
     const double step = (phi1 - phi0) / kOutsideRays;
     w.stepTerm = std::fabs(step) * 1.15;
     w.sinStep = std::sin(std::fabs(step));
+    return step;
+}
+
+// Stress point outside the ellipse: 20 rays between the two tangents from the stress point.
+double OutsideMoment(ProgramState& state, EngineHost& host, WheelRays& w, double d) {
+    double phi0;
+    const double step = OutsideRays(w, d, phi0);
 
     double mw = 0;
     double phi = phi0 + step / 2;
@@ -349,23 +357,8 @@ double ReplayRays(ProgramState& state, EngineHost& host, WheelRays& w, const Whe
 
 double OutsideMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, double d,
                         WheelRayParts& parts) {
-    const double x = w.x, y = w.y, a = w.a, b = w.b;
-    double phi0, phi1;
-    if (a - x != 0) {
-        const double root = std::sqrt(d);
-        double t1 = Div(-x * y - root, a * a - x * x);
-        double t2 = Div(root - x * y, a * a - x * x);
-        if (t2 < t1) std::swap(t1, t2);
-        phi1 = std::atan(t2);
-        phi0 = (x == 0 || t2 < y / x) ? kPi - std::atan(std::fabs(t1)) : std::atan(t1);
-    } else {
-        const double t1 = (y * y - b * b) / (2 * x * y);
-        phi1 = kHalfPi;
-        phi0 = std::atan(t1);
-    }
-    const double step = (phi1 - phi0) / kOutsideRays;
-    w.stepTerm = std::fabs(step) * 1.15;
-    w.sinStep = std::sin(std::fabs(step));
+    double phi0;
+    const double step = OutsideRays(w, d, phi0);
 
     RayBatch r;
     double phi = phi0 + step / 2;
