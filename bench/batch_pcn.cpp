@@ -3,11 +3,18 @@
 // "PCN Rigid Batch" with every aircraft load, mode change, yield, grid refresh, plot, report
 // and file. Each run gives its time and the share of it spent inside the engines (ACNFlexComp,
 // ACNRigComp, DesignEdgeThickness: their wall time without the events let run at their yields
-// and the grid and plot refreshes they ask for). The windows, reloads and yields may take at
-// most 15 % of a run; the program exits with 1 when they take more.
+// and the grid and plot refreshes they ask for).
+//
+// The first run of a process also pays the program's first-time costs (fonts loaded, first
+// layouts and paints, pages touched for the first time), which a user pays once: so one run of
+// each batch warms up first, then the two batches run in turns, each run on a fresh program,
+// and the figure is the median of the runs, each run's figure printed. The windows, reloads
+// and yields may take at most 15 % of a run (median); the program exits with 1 when they take
+// more.
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "evaluation/dispatch.h"
 #include "ui/main_window.h"
@@ -94,6 +102,37 @@ RunFigures RunPCNBatch(bool rigid) {
     return figures;
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+const char* BatchName(bool rigid) {
+    return rigid ? "rigid (PCA)" : "flexible";
+}
+
+// The runs of one batch, their figures as printed.
+struct Runs {
+    std::vector<double> seconds, engineSeconds, shares;
+    bool quiet = true;
+    void Add(bool rigid, const RunFigures& f) {
+        const double share = 1 - f.engineSeconds / f.seconds;
+        std::printf("  %s run %zu: %.3f s, %.3f s inside the engines, windows %.1f %%\n",
+                    BatchName(rigid), seconds.size() + 1, f.seconds, f.engineSeconds, 100 * share);
+        seconds.push_back(f.seconds);
+        engineSeconds.push_back(f.engineSeconds);
+        shares.push_back(share);
+        if (f.boxes != 0) {
+            std::printf(
+                "The batch did not run as it should: %d boxes shown or the group is not "
+                "as expected\n",
+                f.boxes);
+            quiet = false;
+        }
+    }
+};
+
 }  // namespace
 }  // namespace torvel
 
@@ -101,23 +140,28 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
-    int result = 0;
+    constexpr int kRuns = 7;
+    bool quiet = true;
     for (const bool rigid : {false, true}) {
         const torvel::RunFigures f = torvel::RunPCNBatch(rigid);
-        const double share = 1 - f.engineSeconds / f.seconds;
+        std::printf("Warm-up, %s PCN batch: %.3f s, %.3f s inside the engines\n",
+                    torvel::BatchName(rigid), f.seconds, f.engineSeconds);
+        if (f.boxes != 0) quiet = false;
+    }
+    torvel::Runs runs[2];
+    for (int k = 0; k < kRuns; ++k) {
+        for (const bool rigid : {false, true}) runs[rigid].Add(rigid, torvel::RunPCNBatch(rigid));
+    }
+    int result = quiet ? 0 : 1;
+    for (const bool rigid : {false, true}) {
+        const torvel::Runs& r = runs[rigid];
+        const double share = torvel::Median(r.shares);
         std::printf(
-            "Boeing group, %s PCN batch: %.2f s, %.2f s inside the engines; windows, reloads "
-            "and yields %.1f %% (held to %.0f %%)\n",
-            rigid ? "rigid (PCA)" : "flexible", f.seconds, f.engineSeconds, 100 * share,
-            100 * torvel::kAllowedWindowShare);
-        if (f.boxes != 0) {
-            std::printf(
-                "The batch did not run as it should: %d boxes shown or the group is not "
-                "as expected\n",
-                f.boxes);
-            result = 1;
-        }
-        if (share > torvel::kAllowedWindowShare) result = 1;
+            "Boeing group, %s PCN batch, medians of %d runs: %.3f s, %.3f s inside the "
+            "engines; windows, reloads and yields %.1f %% (held to %.0f %%)\n",
+            torvel::BatchName(rigid), kRuns, torvel::Median(r.seconds),
+            torvel::Median(r.engineSeconds), 100 * share, 100 * torvel::kAllowedWindowShare);
+        if (!r.quiet || share > torvel::kAllowedWindowShare) result = 1;
     }
     std::error_code ec;
     std::filesystem::remove_all(torvel::ScratchFolder(), ec);
