@@ -197,7 +197,7 @@ void frmGear::lstLibFile_Click() {
     ClearResults();
     PlotGear();
     FillOutputGrid();
-    ComputePassToCoverage(state_, *this);
+    passToCoverage_.Compute(state_, *this);
     state_.PavementResults.FlexibleACNText.clear();
     state_.PavementResults.RigidACNText.clear();
 }

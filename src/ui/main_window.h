@@ -16,6 +16,7 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/window_system.h"
 #include "ui/detail_window.h"
+#include "ui/pass_to_coverage_memo.h"
 #include "ui/qt/event_pump.h"
 #include "ui/qt/help.h"
 
@@ -202,6 +203,8 @@ private:
     // The detail window as the engines reach it, also from const calls.
     DetailWindow& detailWindow_;
     std::function<void()> endProgram_;
+    // The ratios of the gears loaded last.
+    PassToCoverageMemo passToCoverage_;
     // Made at its first opening; it must go before the window it belongs to.
     std::unique_ptr<frmAircraft> aircraftWindow_;
 };
