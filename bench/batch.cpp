@@ -26,6 +26,7 @@
 #include "evaluation/dispatch.h"
 #include "library/aircraft_library.h"
 #include "ui/main_window.h"
+#include "ui/pass_to_coverage_memo.h"
 #include "ui/startup.h"
 
 namespace torvel {
@@ -96,12 +97,14 @@ void RunThroughTheWindows(Program& program) {
 }
 
 // The same aircraft loaded as the list loads them, with the gear geometry and the
-// pass-to-coverage ratios that every load computes (once for each of the two batches), and the
-// two engines run in ACN mode.
+// pass-to-coverage ratios that every load gets (once for each of the two batches, through the
+// same memo of ratios as the list's loads: a gear met before is not scanned again), and the two
+// engines run in ACN mode.
 struct EnginesAlone {
     QuietDialogs dialogs;
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
     NullEngineHost host;
+    PassToCoverageMemo passToCoverage;
     int first = 0, last = -1;
 
     explicit EnginesAlone(const std::string& folder) {
@@ -133,8 +136,8 @@ struct EnginesAlone {
             CurrentGearRecord& gear = state->CurrentGear;
             Double cx = 0, cy = 0;
             ComputeGearGrid(*state, gear.WheelX, gear.WheelY, gear.NTires, cx, cy);
-            ComputePassToCoverage(*state, host);
-            ComputePassToCoverage(*state, host);
+            passToCoverage.Compute(*state, host);
+            passToCoverage.Compute(*state, host);
             ACNFlexComp(*state, host, dialogs);
             ACNRigComp(*state, host);
         }

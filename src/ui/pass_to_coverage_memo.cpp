@@ -13,6 +13,14 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// FNV-1a over the bytes of a value.
+template <typename T>
+void Mix(std::size_t& hash, const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ULL;
+}
+
 }  // namespace
 
 PassToCoverageMemo::Inputs PassToCoverageMemo::Inputs::Of(const ProgramState& state) {
@@ -31,11 +39,22 @@ PassToCoverageMemo::Inputs PassToCoverageMemo::Inputs::Of(const ProgramState& st
     in.tirePressure = gear.TirePressure;
     in.annualDepartures = ev.AnnualDepartures;
     in.passToTrafficCycle = ev.PassToTrafficCycle;
+    std::size_t hash = 14695981039346656037ULL;
+    Mix(hash, in.nTires);
+    for (int i = 1; i <= gear.NTires && i <= kMaxGearTires; ++i) {
+        Mix(hash, in.wheelX[i]);
+        Mix(hash, in.wheelY[i]);
+    }
+    for (const Double v : {in.grossWeight, in.pcntOnMainGears, in.nMainGears, in.tirePressure,
+                           in.annualDepartures, in.passToTrafficCycle}) {
+        Mix(hash, v);
+    }
+    in.fingerprint = hash;
     return in;
 }
 
 bool PassToCoverageMemo::Inputs::operator==(const Inputs& other) const {
-    if (nTires != other.nTires) return false;
+    if (fingerprint != other.fingerprint || nTires != other.nTires) return false;
     for (int i = 1; i <= nTires && i <= kMaxGearTires; ++i) {
         if (!SameBits(wheelX[i], other.wheelX[i]) || !SameBits(wheelY[i], other.wheelY[i]))
             return false;
@@ -57,7 +76,7 @@ void PassToCoverageMemo::Compute(ProgramState& state, EngineHost& host) {
     }
     const Inputs in = Inputs::Of(state);
     for (const Entry& e : entries_) {
-        if (!e.used || !(e.in == in)) continue;
+        if (!(e.in == in)) continue;
         gear.TireRadius = e.out.tireRadius;
         ev.FlexiblePassToCoverage = e.out.flexiblePassToCoverage;
         ev.RigidPassToCoverage = e.out.rigidPassToCoverage;
@@ -69,12 +88,16 @@ void PassToCoverageMemo::Compute(ProgramState& state, EngineHost& host) {
     ComputePassToCoverage(state, host);
     // Kept only when nothing run at its yields changed what it was computed from.
     if (!(Inputs::Of(state) == in)) return;
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % kKept;
-    e.used = true;
-    e.in = in;
-    e.out = {gear.TireRadius, ev.FlexiblePassToCoverage, ev.RigidPassToCoverage,
-             ev.FlexibleCoverages, ev.RigidCoverages};
+    Entry* e = nullptr;
+    if (entries_.size() < kKept) {
+        e = &entries_.emplace_back();
+    } else {
+        e = &entries_[next_];
+        next_ = (next_ + 1) % kKept;
+    }
+    e->in = in;
+    e->out = {gear.TireRadius, ev.FlexiblePassToCoverage, ev.RigidPassToCoverage,
+              ev.FlexibleCoverages, ev.RigidCoverages};
 }
 
 }  // namespace torvel

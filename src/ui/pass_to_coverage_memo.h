@@ -1,10 +1,11 @@
-// The pass-to-coverage ratios of the gears loaded last, kept with everything they were computed
-// from: a PCN run loads each aircraft again and again with the same values (row selection and
-// every mode change reload it), and the lateral wander scan is the dearest part of a load.
+// The pass-to-coverage ratios of the gears loaded lately, kept with everything they were
+// computed from: a PCN run loads each aircraft of the group again and again with the same values
+// (the row selections of its two phases and every mode change reload it), and the lateral wander
+// scan is the dearest part of a load.
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "engine/host.h"
 #include "model/program_state.h"
@@ -18,11 +19,13 @@ public:
     // parameter grid; from the memo when the gear and the traffic are one it computed before.
     void Compute(ProgramState& state, EngineHost& host);
 
-    static constexpr std::size_t kKept = 4;
+    // Two kinds of traffic (ACN mode and the others) for every aircraft of the largest group.
+    static constexpr std::size_t kKept = 256;
 
 private:
     // Every value the computation reads, compared bit for bit.
     struct Inputs {
+        std::size_t fingerprint = 0;  // of all the others: most entries differ in it
         Integer nTires = 0;
         Array1<Single, 0, kMaxGearTires> wheelX, wheelY;
         Double grossWeight = 0, pcntOnMainGears = 0, nMainGears = 0, tirePressure = 0;
@@ -37,13 +40,12 @@ private:
         Double flexibleCoverages = 0, rigidCoverages = 0;
     };
     struct Entry {
-        bool used = false;
         Inputs in;
         Outputs out;
     };
 
-    std::array<Entry, kKept> entries_;
-    std::size_t next_ = 0;  // the entry replaced next
+    std::vector<Entry> entries_;
+    std::size_t next_ = 0;  // the entry replaced next once all are in use
 };
 
 }  // namespace torvel

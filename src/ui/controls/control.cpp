@@ -77,18 +77,29 @@ void Control::SetHeight(double twips) {
 }
 
 void Control::Move(double left, double top, double width, double height) {
+    width = width < 0 ? 0 : width;
+    height = height < 0 ? 0 : height;
+    // The grids are fitted to their cells at every refill: a place it has already costs nothing.
+    if (widget_ && left == left_ && top == top_ && width == width_ && height == height_ &&
+        widget_->geometry() == PixelGeometry()) {
+        return;
+    }
     BeforeLookChange();
     left_ = left;
     top_ = top;
-    width_ = width < 0 ? 0 : width;
-    height_ = height < 0 ? 0 : height;
+    width_ = width;
+    height_ = height;
     ApplyGeometry();
+}
+
+QRect Control::PixelGeometry() const {
+    return QRect(TwipsToPixelsX(left_), TwipsToPixelsY(top_), TwipsToPixelsX(width_),
+                 TwipsToPixelsY(height_));
 }
 
 void Control::ApplyGeometry() {
     if (!widget_) return;
-    widget_->setGeometry(TwipsToPixelsX(left_), TwipsToPixelsY(top_), TwipsToPixelsX(width_),
-                         TwipsToPixelsY(height_));
+    widget_->setGeometry(PixelGeometry());
 }
 
 bool Control::Enabled() const {

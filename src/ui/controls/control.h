@@ -100,6 +100,8 @@ private:
     friend class WindowSystem;
 
     void ApplyGeometry();
+    // The place and size in pixels that the twips give.
+    QRect PixelGeometry() const;
 
     WindowSystem& system_;
     QPointer<QWidget> widget_;

@@ -3,6 +3,7 @@
 // number costs far more than finding it again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -16,7 +17,7 @@ public:
 
 private:
     struct Shown {
-        std::uint64_t bits;  // the value's bits: 0 and -0 may show differently
+        std::uint64_t bits = 0;  // the value's bits: 0 and -0 may show differently
         std::string pattern;
         bool operator==(const Shown&) const = default;
     };
@@ -24,6 +25,15 @@ private:
         std::size_t operator()(const Shown& key) const;
     };
     std::unordered_map<Shown, std::string, ShownHash> texts_;
+    // The texts asked for lately, found at one place each without hashing the pattern: a grid
+    // refilled for the same aircraft asks for the same few numbers again and again.
+    struct Recent {
+        bool used = false;
+        Shown key;
+        std::string text;
+    };
+    static constexpr std::size_t kRecent = 1024;
+    std::array<Recent, kRecent> recent_;
 };
 
 }  // namespace torvel
