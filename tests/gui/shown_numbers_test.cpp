@@ -13,11 +13,13 @@ struct ShownCase {
     const char* expected;
 };
 
-// One value under several patterns, and values whose texts differ only in their sign.
+// One value under several patterns (two of them as long as each other and ending alike), and
+// values whose texts differ only in their sign.
 const ShownCase kShownCases[] = {
     {10000, "#,###,##0", "10,000"}, {10000, "0.00", "10000.00"}, {2.675, "0.00", "2.68"},
     {2.675, "0.0", "2.7"},          {-1.25, "0.0", "-1.3"},      {1.25, "0.0", "1.3"},
     {0.0, "0.00", "0.00"},          {-0.0, "0.00", "0.00"},      {-0.004, "0.00", "0.00"},
+    {2.5, "0.00", "2.50"},          {2.5, "0000", "0003"},
 };
 
 TEST(ShownNumbersTest, GivesTheFormattedTextEveryTimeItIsAsked) {

@@ -243,6 +243,8 @@ Grid::Grid(Container& container, double left, double top, double width, double h
 }
 
 void Grid::Resize(int rows, int cols) {
+    // The layout sets the sizes at every refill; the same size changes nothing.
+    if (std::max(0, rows) == rows_ && std::max(0, cols) == cols_) return;
     rows_ = std::max(0, rows);
     cols_ = std::max(0, cols);
     cells_.resize(rows_);
