@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "common/scripted_dialogs.h"
 #include "ui/controls/window_system.h"
 #include "ui/qt/clipboard.h"
@@ -207,6 +210,41 @@ TEST(EventPumpTest, RunsEventsAtMostOnceAnIntervalAndNeverAfterStop) {
     now += seconds(1);
     pump.Yield();
     EXPECT_EQ(delivered, 3);
+    QApplication::processEvents();
+}
+
+// On the system's clock a timer marks the interval: the first yield lets events run, the
+// next ones not until kInterval has passed since that round began, then the first yield after
+// it does; nothing after Stop.
+TEST(EventPumpTest, OnTheSystemClockRunsEventsAtTheFirstYieldAfterTheInterval) {
+    using namespace std::chrono;
+    WindowSystem system;
+    EventPump pump(system);
+    int delivered = 0;
+    const auto post = [&] { QTimer::singleShot(0, [&] { ++delivered; }); };
+
+    post();
+    const auto first = steady_clock::now();
+    pump.Yield();
+    ASSERT_EQ(delivered, 1);
+    post();
+    pump.Yield();
+    // A machine that stalled this thread for the whole interval may have let them run.
+    if (steady_clock::now() - first < EventPump::kInterval) {
+        EXPECT_EQ(delivered, 1);
+    }
+    while (delivered < 2 && steady_clock::now() - first < seconds(10)) {
+        pump.Yield();
+        std::this_thread::sleep_for(microseconds(200));
+    }
+    EXPECT_EQ(delivered, 2);
+    EXPECT_GE(steady_clock::now() - first, EventPump::kInterval);
+
+    pump.Stop();
+    post();
+    std::this_thread::sleep_for(EventPump::kInterval * 2);
+    pump.Yield();
+    EXPECT_EQ(delivered, 2);
     QApplication::processEvents();
 }
 

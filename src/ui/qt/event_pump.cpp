@@ -9,7 +9,15 @@
 
 namespace torvel {
 
-EventPump::EventPump(WindowSystem& system, Now now) : system_(system), now_(std::move(now)) {}
+EventPump::EventPump(WindowSystem& system) : system_(system) {
+    StartTimer();
+}
+
+EventPump::EventPump(WindowSystem& system, Now now) : system_(system), clock_(std::move(now)) {}
+
+EventPump::~EventPump() {
+    StopTimer();
+}
 
 namespace {
 
@@ -21,8 +29,40 @@ constexpr int kMaxStride = 64;
 
 }  // namespace
 
+void EventPump::SetClock(Now now) {
+    StopTimer();
+    clock_ = std::move(now);
+}
+
+void EventPump::StartTimer() {
+    timer_ = std::thread([this] { Tick(); });
+}
+
+void EventPump::StopTimer() {
+    if (!timer_.joinable()) return;
+    {
+        const std::lock_guard lock(timerMutex_);
+        quit_ = true;
+    }
+    timerWake_.notify_one();
+    timer_.join();
+}
+
+void EventPump::Tick() {
+    std::unique_lock lock(timerMutex_);
+    while (!quit_) {
+        if (deadline_ == TimePoint::max()) {
+            timerWake_.wait(lock, [this] { return quit_ || rearmed_; });
+        } else if (!timerWake_.wait_until(lock, deadline_, [this] { return quit_ || rearmed_; })) {
+            due_.store(true, std::memory_order_relaxed);
+            deadline_ = TimePoint::max();
+        }
+        rearmed_ = false;
+    }
+}
+
 void EventPump::Look() {
-    const TimePoint now = now_();
+    const TimePoint now = clock_();
     const auto sinceLook = now - lastLook_;
     lastLook_ = now;
     if (sinceLook < kFastLooks) {
@@ -38,8 +78,19 @@ void EventPump::Look() {
 void EventPump::ProcessNow() {
     if (stopped_) return;
     ran_ = true;
-    last_ = now_();
+    due_.store(false, std::memory_order_relaxed);
     const auto start = std::chrono::steady_clock::now();
+    last_ = clock_ ? clock_() : start;
+    if (!clock_) {
+        // Due kInterval after this round began, as on a clock read at the yields: a command
+        // run from this round that yields itself lets events run again after kInterval.
+        {
+            const std::lock_guard lock(timerMutex_);
+            deadline_ = last_ + kInterval;
+            rearmed_ = true;
+        }
+        timerWake_.notify_one();
+    }
     system_.Apply();
     ++depth_;
     QCoreApplication::processEvents(QEventLoop::AllEvents);

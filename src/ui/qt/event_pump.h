@@ -3,8 +3,12 @@
 // fast. Stop requests are still tested at every yield point by the engines.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace torvel {
 
@@ -17,21 +21,29 @@ public:
 
     static constexpr std::chrono::milliseconds kInterval{20};
 
-    // Hands Qt the pending looks of system before the events run.
-    explicit EventPump(
-        WindowSystem& system, Now now = [] { return std::chrono::steady_clock::now(); });
+    // Hands Qt the pending looks of system before the events run. On the system's clock a
+    // timer thread marks when kInterval has passed, so a yield only reads that mark; a clock
+    // given here or by SetClock (a test's) is read at the yields instead.
+    explicit EventPump(WindowSystem& system);
+    EventPump(WindowSystem& system, Now now);
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
 
     // Lets pending events run when kInterval has passed since they last ran; else returns.
-    // Engines yield up to tens of millions of times a second, so the clock is read only every
-    // so many calls while the calls come that fast.
+    // Engines yield up to tens of millions of times a second.
     void Yield() {
-        if (--untilLook_ > 0) return;
-        Look();
+        if (clock_) {
+            if (--untilLook_ > 0) return;
+            Look();
+        } else if (due_.load(std::memory_order_relaxed)) {
+            ProcessNow();
+        }
     }
     // Lets pending events run now.
     void ProcessNow();
     // Replaces the clock; a test's clock can make every yield let events run.
-    void SetClock(Now now) { now_ = std::move(now); }
+    void SetClock(Now now);
     // From now on nothing runs: the program is ending.
     void Stop() { stopped_ = true; }
     bool Stopped() const { return stopped_; }
@@ -41,10 +53,15 @@ public:
     double ProcessingSeconds() const { return processingSeconds_; }
 
 private:
+    // On a given clock: reads it, only every so many calls while the calls come fast.
     void Look();
+    // The timer thread: marks due_ once kInterval has passed since the events last ran.
+    void Tick();
+    void StartTimer();
+    void StopTimer();
 
     WindowSystem& system_;
-    Now now_;
+    Now clock_;  // empty: the system's clock and the timer thread
     TimePoint last_{};
     TimePoint lastLook_{};
     int stride_ = 1;     // calls from one look at the clock to the next
@@ -53,6 +70,14 @@ private:
     bool stopped_ = false;
     int depth_ = 0;
     double processingSeconds_ = 0;
+
+    std::atomic<bool> due_{true};  // the first yield lets events run
+    std::thread timer_;
+    std::mutex timerMutex_;
+    std::condition_variable timerWake_;
+    TimePoint deadline_ = TimePoint::max();  // when due_ is set next; max: not armed
+    bool rearmed_ = false;
+    bool quit_ = false;
 };
 
 }  // namespace torvel
