@@ -203,7 +203,7 @@ private:
     // The detail window as the engines reach it, also from const calls.
     DetailWindow& detailWindow_;
     std::function<void()> endProgram_;
-    // The ratios of the gears loaded last.
+    // The pass-to-coverage ratios of the gears loaded lately.
     PassToCoverageMemo passToCoverage_;
     // Made at its first opening; it must go before the window it belongs to.
     std::unique_ptr<frmAircraft> aircraftWindow_;

@@ -16,7 +16,8 @@ namespace torvel {
 class PassToCoverageMemo {
 public:
     // What ComputePassToCoverage(state, host) leaves in the state, and its refresh of the
-    // parameter grid; from the memo when the gear and the traffic are one it computed before.
+    // parameter grid; from the memo when the gear and the traffic are one it computed before
+    // (no scan then, so none of the scan's yields either: the grid refresh still yields).
     void Compute(ProgramState& state, EngineHost& host);
 
     // Two kinds of traffic (ACN mode and the others) for every aircraft of the largest group.
