@@ -1,4 +1,5 @@
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -218,13 +219,22 @@ struct alignas(64) Cell {
     double t0, dt;    // t1 - t0
 };
 
+// The chart values of a cell alone, for the four-lane loads.
+struct alignas(32) CellValues {
+    double g00, dg0, g01, dg1;
+};
+
 // The cell of v on the standard axis by buckets of 1/40 centred on multiples of 0.025: an axis
 // value lies at most at the centre of a bucket, a rounding of v * 40 moves v at most into the
 // next bucket, across a border 0.0125 away from any axis value, so one comparison settles it.
 constexpr int kBuckets = 162;
 
 struct FastChart {
-    std::array<Cell, kCells * kCells> cells;         // row by row
+    std::array<Cell, kCells * kCells> cells;               // row by row
+    std::array<CellValues, kCells * kCells> values;        // the same cells' chart values
+    alignas(32) std::array<double, kCells> lower;          // axis value at the cell's start
+    alignas(32) std::array<double, kCells> step;           // the next axis value minus it
+    alignas(16) std::array<double, 2 * kCells> lowerStep;  // the two by cell
     alignas(32) std::array<int, kBuckets> below;     // axis values 1 .. kN - 2 below the centre
     alignas(32) std::array<double, kBuckets> bound;  // the axis value at the centre, or infinity
 };
@@ -247,7 +257,15 @@ const FastChart& Chart() {
                 cell.ds = s[col + 1] - s[col];
                 cell.t0 = t[r];
                 cell.dt = t[r + 1] - t[r];
+                c.values[r * kCells + col] = {cell.g00, cell.dg0, cell.g01, cell.dg1};
             }
+        }
+        // The two axes are one: s0, ds of a column are t0, dt of the row with its number.
+        for (int k = 0; k < kCells; ++k) {
+            c.lower[k] = s[k];
+            c.step[k] = s[k + 1] - s[k];
+            c.lowerStep[2 * k] = c.lower[k];
+            c.lowerStep[2 * k + 1] = c.step[k];
         }
         for (int b = 0; b < kBuckets; ++b) {
             const double centre = b / 40.0;
@@ -266,9 +284,11 @@ const FastChart& Chart() {
     return chart;
 }
 
+// Any v gives a cell 0 .. kCells - 1; it is v's cell where 0 <= v < 8.
 inline int CellIndexOnAxis(const FastChart& chart, double v) {
     double scaled = v * 40 + 0.5;
     if (!(scaled < kBuckets - 1)) scaled = kBuckets - 1;
+    if (scaled < 0) scaled = 0;
     const int b = static_cast<int>(scaled);
     return chart.below[b] + (v >= chart.bound[b] ? 1 : 0);
 }
@@ -312,66 +332,107 @@ TORVEL_AVX2 inline void Transpose(__m256d* m) {
     m[3] = _mm256_permute2f128_pd(b, d, 0x31);
 }
 
-// CellIndexOnAxis of four values 0 <= v < 8.
-TORVEL_AVX2 inline __m128i CellIndexOnAxis4(const FastChart& chart, __m256d v) {
-    __m256d scaled = _mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(40)), _mm256_set1_pd(0.5));
-    scaled =
-        _mm256_max_pd(_mm256_min_pd(scaled, _mm256_set1_pd(kBuckets - 1)), _mm256_setzero_pd());
-    const __m128i b = _mm256_cvttpd_epi32(scaled);
-    // The masked gathers: GCC 12 warns of the plain ones' undefined source.
-    const __m128i below =
-        _mm_mask_i32gather_epi32(_mm_setzero_si128(), chart.below.data(), b, _mm_set1_epi32(-1), 4);
-    const __m256d bound = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), chart.bound.data(), b,
-                                                   _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
-    const __m256i above = _mm256_castpd_si256(_mm256_cmp_pd(v, bound, _CMP_GE_OQ));
-    // The low halves of the four 64-bit masks, -1 where v is at or above the bound.
-    const __m128i mask = _mm256_castsi256_si128(
-        _mm256_permutevar8x32_epi32(above, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-    return _mm_sub_epi32(below, mask);
-}
-
 TORVEL_AVX2 inline __m256d OnAxis(__m256d v) {
     return _mm256_and_pd(_mm256_cmp_pd(v, _mm256_setzero_pd(), _CMP_GE_OQ),
                          _mm256_cmp_pd(v, _mm256_set1_pd(kAxis[kN - 1]), _CMP_LT_OQ));
 }
 
-// The low halves of four 64-bit masks.
-TORVEL_AVX2 inline __m128i Narrow(__m256d mask) {
-    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-        _mm256_castpd_si256(mask), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+// The axis part of the lookups at a list of values: the cell, v minus its start and the cell's
+// width.
+struct AxisParts {
+    alignas(32) int cell[kH51MaxContourPoints + 8];
+    alignas(32) double offset[kH51MaxContourPoints + 8];
+    alignas(32) double width[kH51MaxContourPoints + 8];
+};
+
+// CellIndexOnAxis of four values, off the axis any cell. Every axis value a, the double nearest
+// n / 10, times 10 rounds to n (the tests check them all), and rounding keeps order: with
+// w = v * 10 rounded, v >= a gives w >= n and v < a gives w <= n. So w > n puts v at or above a
+// and w < n below it; only a whole w needs the comparison with a itself.
+TORVEL_AVX2 inline __m128i CellsOnAxis4(const FastChart& chart, const double* v) {
+    const __m256d x = _mm256_load_pd(v);
+    const __m256d w =
+        _mm256_min_pd(_mm256_max_pd(_mm256_mul_pd(x, _mm256_set1_pd(10)), _mm256_setzero_pd()),
+                      _mm256_set1_pd(100));
+    const __m256d whole = _mm256_floor_pd(w);
+    const __m128i f = _mm256_cvttpd_epi32(whole);
+    // Axis values up to f: f of them to 0.6, one per two tenths beyond, 23 from 4.0 on.
+    __m128i cell =
+        _mm_min_epi32(_mm_min_epi32(f, _mm_srli_epi32(_mm_add_epi32(f, _mm_set1_epi32(6)), 1)),
+                      _mm_set1_epi32(kCells - 1));
+    if (_mm256_movemask_pd(_mm256_cmp_pd(w, whole, _CMP_EQ_OQ)) != 0) {
+        alignas(16) int lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), cell);
+        for (int k = 0; k < 4; ++k) {
+            if (w[k] == whole[k]) lanes[k] = CellIndexOnAxis(chart, v[k]);
+        }
+        cell = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes));
+    }
+    return cell;
 }
 
-// The four cells, transposed: g00, dg0, g01, dg1 in q and s0, ds, t0, dt in h.
-TORVEL_AVX2 inline void LoadCells(const FastChart& chart, __m128i cell, __m256d* q, __m256d* h) {
-    alignas(16) int index[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(index), cell);
-    for (int k = 0; k < 4; ++k) {
-        q[k] = _mm256_load_pd(&chart.cells[index[k]].g00);
-        h[k] = _mm256_load_pd(&chart.cells[index[k]].s0);
+TORVEL_AVX2 void FillAxisParts(const FastChart& chart, const double* v, int count, AxisParts& a) {
+    for (int k = 0; k < count; k += 4) {
+        _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k), CellsOnAxis4(chart, v + k));
     }
+    // The cell's start and width by plain loads: a gather costs more here.
+    for (int k = 0; k < count; ++k) {
+        a.offset[k] = v[k] - chart.lower[a.cell[k]];
+        a.width[k] = chart.step[a.cell[k]];
+    }
+}
+
+// The four cells' chart values, transposed: g00, dg0, g01, dg1.
+TORVEL_AVX2 inline void LoadValues(const FastChart& chart, const int* rows, const int* cols,
+                                   __m256d* q) {
+    q[0] = _mm256_load_pd(&chart.values[rows[0] * kCells + cols[0]].g00);
+    q[1] = _mm256_load_pd(&chart.values[rows[1] * kCells + cols[1]].g00);
+    q[2] = _mm256_load_pd(&chart.values[rows[2] * kCells + cols[2]].g00);
+    q[3] = _mm256_load_pd(&chart.values[rows[3] * kCells + cols[3]].g00);
     Transpose(q);
-    Transpose(h);
 }
 
-// e + (d - e) (t - t0) / dt, as Interpolate ends.
-TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d t, const __m256d* h) {
-    return _mm256_add_pd(
-        e, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(d, e), _mm256_sub_pd(t, h[2])), h[3]));
+// The start and the width of four cells of the axis.
+TORVEL_AVX2 inline void LoadAxisCells(const FastChart& chart, const int* cells, __m256d& lower,
+                                      __m256d& width) {
+    const double* p = chart.lowerStep.data();
+    const __m256d a = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(p + 2 * cells[0])),
+                                           _mm_load_pd(p + 2 * cells[2]), 1);
+    const __m256d b = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(p + 2 * cells[1])),
+                                           _mm_load_pd(p + 2 * cells[3]), 1);
+    lower = _mm256_unpacklo_pd(a, b);
+    width = _mm256_unpackhi_pd(a, b);
 }
 
-// Four steps at a time; every lane forms the terms of Interpolate in its order, and the two
-// lookups of a step that fall in one cell share its e and d. Returns whether a point off the
-// chart lies near the edge line.
-TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
-                                   int n) {
-    alignas(16) int row[kH51MaxContourPoints + 4];
-    for (int k = 0; k <= n; k += 4) {
-        const __m256d t = _mm256_load_pd(c.t + k);
-        _mm_store_si128(reinterpret_cast<__m128i*>(row + k), CellIndexOnAxis4(chart, t));
-    }
+// e and d of Interpolate for four lookups at x in the cells of rows by columns.
+TORVEL_AVX2 inline void AlongRows(const FastChart& chart, const int* rows, const int* cols,
+                                  __m256d x, __m256d& e, __m256d& d) {
+    __m256d q[4], lower, width;
+    LoadValues(chart, rows, cols, q);
+    LoadAxisCells(chart, cols, lower, width);
+    const __m256d dx = _mm256_sub_pd(x, lower);
+    e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), width));
+    d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), width));
+}
+
+// e + (d - e) (t - t0) / dt of Interpolate, t - t0 and dt taken from the point pass.
+TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d offset, __m256d width) {
+    return _mm256_add_pd(e, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(d, e), offset), width));
+}
+
+// Four steps at a time, every lane forming the terms of Interpolate in its order: t - t0 once
+// per point, e and d once per step for both its lookups where its start lies in the row of its
+// end, again for the starts in another row, four at a time after the pass. A point off the chart
+// near the edge line is marked in `redo` by step; its lanes hold something else.
+TORVEL_AVX2 void ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
+                                   int n, unsigned char* redo) {
+    AxisParts t;
+    FillAxisParts(chart, c.t, n + 1, t);
+    alignas(16) int cols[kH51MaxContourPoints + 4];
+    int crossing[kH51MaxContourPoints + 4];  // the steps whose start lies in another row
+    int crossings = 0;
     const __m256d tolerance = _mm256_set1_pd(lineTolerance);
     const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
-    int nearLine = 0;
     for (int m = 0; m + 4 <= n; m += 4) {
         const __m256d x = _mm256_load_pd(c.x + m);
         const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
@@ -379,39 +440,55 @@ TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance,
         const __m256d onX = OnAxis(x);
         const __m256d onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
         const __m256d onStart = _mm256_and_pd(onX, OnAxis(tStart));
+        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
+        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
+        const __m256d sameRow =
+            _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm_cmpeq_epi32(rowEnd, rowStart)));
         const __m256d nearEnd = _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
         const __m256d nearStart =
             _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
-        nearLine |= _mm256_movemask_pd(
-            _mm256_or_pd(_mm256_andnot_pd(onEnd, nearEnd), _mm256_andnot_pd(onStart, nearStart)));
+        redo[m / 4] = static_cast<unsigned char>(_mm256_movemask_pd(
+            _mm256_or_pd(_mm256_andnot_pd(onEnd, nearEnd), _mm256_andnot_pd(onStart, nearStart))));
+        const unsigned cross =
+            static_cast<unsigned>(_mm256_movemask_pd(_mm256_andnot_pd(sameRow, onStart)));
+        for (int k = 0; k < 4; ++k) {
+            crossing[crossings] = m + k;
+            crossings += static_cast<int>(cross >> k & 1);
+        }
         if (_mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) == 0) {
             _mm256_store_pd(c.atEnd + m, _mm256_setzero_pd());
             _mm256_store_pd(c.atStart + m, _mm256_setzero_pd());
             continue;
         }
-        const __m128i col = CellIndexOnAxis4(chart, x);
-        const __m128i width = _mm_set1_epi32(kCells);
-        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + m + 1));
-        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(row + m));
-        const __m128i cellEnd =
-            _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(rowEnd, width), col), Narrow(onEnd));
-        const __m128i cellStart =
-            _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(rowStart, width), col), Narrow(onStart));
-        __m256d q[4], h[4];
-        LoadCells(chart, cellEnd, q, h);
-        __m256d dx = _mm256_sub_pd(x, h[0]);
-        __m256d e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
-        __m256d d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
-        _mm256_store_pd(c.atEnd + m, _mm256_and_pd(Across(e, d, tEnd, h), onEnd));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(cellEnd, cellStart)) != 0xffff) {
-            LoadCells(chart, cellStart, q, h);
-            dx = _mm256_sub_pd(x, h[0]);
-            e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
-            d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
-        }
-        _mm256_store_pd(c.atStart + m, _mm256_and_pd(Across(e, d, tStart, h), onStart));
+        __m256d e, d;
+        _mm_store_si128(reinterpret_cast<__m128i*>(cols + m), CellsOnAxis4(chart, c.x + m));
+        AlongRows(chart, t.cell + m + 1, cols + m, x, e, d);
+        const __m256d atEnd =
+            Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
+        const __m256d atStart =
+            Across(e, d, _mm256_load_pd(t.offset + m), _mm256_load_pd(t.width + m));
+        _mm256_store_pd(c.atEnd + m, _mm256_and_pd(atEnd, onEnd));
+        _mm256_store_pd(c.atStart + m, _mm256_and_pd(atStart, onStart));
     }
-    return nearLine != 0;
+    // The starts in another row than their ends, the last one repeated to fill four lanes.
+    for (int k = 0; k < crossings; k += 4) {
+        alignas(32) int step[4], rows[4], columns[4];
+        alignas(32) double x[4], offset[4], width[4], value[4];
+        for (int lane = 0; lane < 4; ++lane) {
+            const int m = crossing[k + lane < crossings ? k + lane : crossings - 1];
+            step[lane] = m;
+            rows[lane] = t.cell[m];
+            columns[lane] = cols[m];
+            x[lane] = c.x[m];
+            offset[lane] = t.offset[m];
+            width[lane] = t.width[m];
+        }
+        __m256d e, d;
+        AlongRows(chart, rows, columns, _mm256_load_pd(x), e, d);
+        _mm256_store_pd(value, Across(e, d, _mm256_load_pd(offset), _mm256_load_pd(width)));
+        for (int lane = 0; lane < 4 && k + lane < crossings; ++lane)
+            c.atStart[step[lane]] = value[lane];
+    }
 }
 
 bool HasAvx2() {
@@ -434,15 +511,14 @@ void ContourChartValues(const InfluenceTableData& table, double lineTolerance, C
 #if defined(TORVEL_X86_KERNELS)
     if (HasAvx2()) {
         done = n - n % 4;
-        for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the row pass reads up to t[n + 3]
-        if (ContourValuesAvx2(chart, lineTolerance, c, done)) {
-            for (int m = 0; m < done; ++m) {
-                if (!OnChart(c.x[m], c.t[m + 1])) {
-                    c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
-                }
-                if (!OnChart(c.x[m], c.t[m])) {
-                    c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
-                }
+        for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
+        unsigned char redo[kH51MaxContourPoints / 4];
+        ContourValuesAvx2(chart, lineTolerance, c, done, redo);
+        for (int b = 0; b < done / 4; ++b) {
+            for (unsigned lanes = redo[b]; lanes != 0; lanes &= lanes - 1) {
+                const int m = 4 * b + std::countr_zero(lanes);
+                c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
+                c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
             }
         }
     }

@@ -97,6 +97,42 @@ TEST(ContourChartValues, StepsWithinOneCellAndAlongTheEdgeLine) {
     ExpectAsSingleLookups(table, c);
 }
 
+// Values whose tenfold rounds to a whole number, on and off the axis (0.7, 8.5), with their
+// neighbours a few units in the last place away, as x and as t.
+TEST(ContourChartValues, PointsWhoseTenfoldIsWhole) {
+    InfluenceTableData table;
+    LoadInfluenceTable(table);
+    // Each axis value a, the double nearest n / 10, times 10 rounds back to n: the lookups of
+    // four points at a time find the cell by that.
+    const double axis[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8,
+                           2.0, 2.2, 2.4, 2.6, 2.8, 3.0, 3.2, 3.4, 3.6, 3.8, 4.0};
+    for (double a : axis) EXPECT_EQ(a * 10, std::round(a * 10)) << a;
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values;
+    for (int n = 0; n <= 85; ++n) {
+        double up = n / 10.0, down = n / 10.0;
+        values.push_back(up);
+        for (int k = 0; k < 4; ++k) {
+            up = std::nextafter(up, inf);
+            down = std::nextafter(down, -inf);
+            values.push_back(up);
+            values.push_back(down);
+        }
+    }
+    std::mt19937 random(10);
+    std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
+    std::uniform_real_distribution<double> anywhere(0, 8);
+    for (int round = 0; round < 60; ++round) {
+        ContourLookups c;
+        c.count = kH51MaxContourPoints;
+        for (int m = 0; m <= c.count; ++m) {
+            c.t[m] = round % 3 == 0 ? anywhere(random) : values[pick(random)];
+            if (m < c.count) c.x[m] = round % 3 == 1 ? anywhere(random) : values[pick(random)];
+        }
+        ExpectAsSingleLookups(table, c);
+    }
+}
+
 // The contour sum of wheel k at angle g, as the engine forms it one lookup at a time.
 double PlainWheelSum(const H51EngineState& e, int k, int g) {
     const double gamma = e.Angle[g];
