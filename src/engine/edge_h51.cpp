@@ -167,6 +167,41 @@ double WheelInfluenceStandard(const H51EngineState& e, const Placement& p, doubl
     return sum;
 }
 
+// The influence sums and stresses of the layout; standard: the table is the standard one.
+void IntegrateOnTable(H51EngineState& e, bool standard) {
+    const double l = e.RadiusOfRelativeStiffness;
+    e.B = Sqrt(e.AREA / (e.R * e.Pi));
+    e.A = Sqrt(e.R * e.AREA / e.Pi);
+    e.Beta = Div(e.B, l);
+    e.Alpha = Div(e.A, l);
+    e.DeltaL = Div(e.Offset[1], l);
+
+    // Only the part of the last run is not 0 yet.
+    for (int g = 1; g <= e.WheelSumAngles; ++g) {
+        for (int k = 1; k <= e.WheelSumWheels; ++k) e.WheelSum(k, g) = 0;
+    }
+    e.WheelSumWheels = e.NW;
+    e.WheelSumAngles = e.NAngles;
+    e.AngleSum.Fill(0);
+    e.PVMTST.Fill(0);
+
+    e.NQ = static_cast<Long>(RoundHalfEven(e.RequestedPoints / 4.0 + 0.99999999));
+    e.NPT = 4 * e.NQ;
+    BuildContour(e);
+
+    for (int g = 1; g <= e.NAngles; ++g) {
+        const Placement place = PlaceGear(e, e.Angle[g]);
+        for (int k = 1; k <= e.NW; ++k) {
+            const double x = e.WheelXPos[k], y = e.WheelYPos[k];
+            e.WheelSum(k, g) =
+                standard ? WheelInfluenceStandard(e, place, x, y) : WheelInfluence(e, place, x, y);
+            e.AngleSum[g] += e.WheelSum(k, g);
+        }
+        const double moment = l * l / 10000 * e.P * e.AngleSum[g];
+        e.PVMTST[g] = Checked(Div(6 * moment, e.H * e.H));
+    }
+}
+
 }  // namespace
 
 double RunH51(H51EngineState& engine, const H51Input& rec) {
@@ -197,14 +232,14 @@ double RunH51(H51EngineState& engine, const H51Input& rec) {
         e.Angle[2] = 90;
     }
 
-    LoadInfluenceTable(e.InfluenceTable);
+    LoadInfluenceTable(e.InfluenceTable);  // and so the standard one below
     e.E = kConcreteModulus;
     e.Mu = kPoisson;
     InitH51Problem(e);
 
     e.H = e.Thickness[1];
     ComputeSlabLayout(e);
-    IntegrateEdgeInfluence(e);
+    IntegrateOnTable(e, true);
 
     if (rec.NGAMMA == 1) return e.PVMTST[1];
     return e.PVMTST[1] > e.PVMTST[2] ? e.PVMTST[1] : e.PVMTST[2];
@@ -264,33 +299,7 @@ void ComputeSlabLayout(H51EngineState& e) {
 }
 
 void IntegrateEdgeInfluence(H51EngineState& e) {
-    const double l = e.RadiusOfRelativeStiffness;
-    e.B = Sqrt(e.AREA / (e.R * e.Pi));
-    e.A = Sqrt(e.R * e.AREA / e.Pi);
-    e.Beta = Div(e.B, l);
-    e.Alpha = Div(e.A, l);
-    e.DeltaL = Div(e.Offset[1], l);
-
-    e.WheelSum.Fill(0);
-    e.AngleSum.Fill(0);
-    e.PVMTST.Fill(0);
-
-    e.NQ = static_cast<Long>(RoundHalfEven(e.RequestedPoints / 4.0 + 0.99999999));
-    e.NPT = 4 * e.NQ;
-    BuildContour(e);
-
-    const bool standard = IsStandardInfluenceTable(e.InfluenceTable);
-    for (int g = 1; g <= e.NAngles; ++g) {
-        const Placement place = PlaceGear(e, e.Angle[g]);
-        for (int k = 1; k <= e.NW; ++k) {
-            const double x = e.WheelXPos[k], y = e.WheelYPos[k];
-            e.WheelSum(k, g) =
-                standard ? WheelInfluenceStandard(e, place, x, y) : WheelInfluence(e, place, x, y);
-            e.AngleSum[g] += e.WheelSum(k, g);
-        }
-        const double moment = l * l / 10000 * e.P * e.AngleSum[g];
-        e.PVMTST[g] = Checked(Div(6 * moment, e.H * e.H));
-    }
+    IntegrateOnTable(e, IsStandardInfluenceTable(e.InfluenceTable));
 }
 
 }  // namespace torvel
