@@ -1,5 +1,9 @@
 #include <cmath>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "engine/edge_stress.h"
 #include "support/numeric.h"
 #include "support/runtime_error.h"
@@ -167,6 +171,101 @@ double WheelInfluenceStandard(const H51EngineState& e, const Placement& p, doubl
     return sum;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define TORVEL_AVX2 __attribute__((target("avx2")))
+
+bool HasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// WheelInfluenceStandard of up to four wheels first .. first + count - 1, four contour points
+// at a time with the scalar operations. The sums run in m order, one wheel to a lane.
+TORVEL_AVX2 void WheelInfluencesAvx2(const H51EngineState& e, const Placement& p, int first,
+                                     int count, double* sums) {
+    const int n = static_cast<int>(e.NPT);
+    if (n > kH51MaxContourPoints) RaiseError(kErrSubscript);
+    const double* across = e.ContourAcross.data();
+    const double* along = e.ContourAlong.data();
+    const __m256d x0 = _mm256_set1_pd(p.x0), y0 = _mm256_set1_pd(p.y0);
+    const __m256d cosG = _mm256_set1_pd(p.cosG), sinG = _mm256_set1_pd(p.sinG);
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    ContourLookups c;
+    c.count = n;
+    alignas(32) double s[kH51MaxContourPoints + 8];
+    alignas(32) double steps[4][kH51MaxContourPoints];  // f1 - f0 by wheel and step
+    for (int w = count; w < 4; ++w) {
+        for (int m = 0; m < n; ++m) steps[w][m] = 0;
+    }
+    for (int w = 0; w < count; ++w) {
+        const double xk = e.WheelXPos[first + w], yk = e.WheelYPos[first + w];
+        // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
+        p.ToSlab(xk + e.Beta, yk, s[0], c.t[0]);
+        int m = 0;
+        for (; m + 4 <= n; m += 4) {
+            const __m256d dx =
+                _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(xk), _mm256_loadu_pd(across + m)), x0);
+            const __m256d dy =
+                _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(yk), _mm256_loadu_pd(along + m)), y0);
+            _mm256_storeu_pd(s + m + 1,
+                             _mm256_sub_pd(_mm256_mul_pd(dx, cosG), _mm256_mul_pd(dy, sinG)));
+            _mm256_storeu_pd(c.t + m + 1,
+                             _mm256_add_pd(_mm256_mul_pd(dx, sinG), _mm256_mul_pd(dy, cosG)));
+        }
+        for (; m < n; ++m) p.ToSlab(xk + across[m], yk + along[m], s[m + 1], c.t[m + 1]);
+        // (s0 + s1) / 2 as a product by 0.5: the same real number, rounded once either way.
+        alignas(32) double flip[kH51MaxContourPoints];  // the sign bit where the middle is < 0
+        for (m = 0; m + 4 <= n; m += 4) {
+            const __m256d mid =
+                _mm256_mul_pd(_mm256_add_pd(_mm256_load_pd(s + m), _mm256_loadu_pd(s + m + 1)),
+                              _mm256_set1_pd(0.5));
+            _mm256_store_pd(c.x + m, _mm256_andnot_pd(signBit, mid));
+            _mm256_store_pd(
+                flip + m,
+                _mm256_and_pd(_mm256_cmp_pd(mid, _mm256_setzero_pd(), _CMP_LT_OQ), signBit));
+        }
+        for (; m < n; ++m) {
+            const double mid = (s[m] + s[m + 1]) / 2;
+            c.x[m] = std::fabs(mid);
+            flip[m] = mid < 0 ? -0.0 : 0.0;
+        }
+        ContourChartValues(e.InfluenceTable, kEdgeLineTolerance, c);
+        // f1 - f0 with both negated where the middle is < 0, as a flip of their sign bits.
+        for (m = 0; m + 4 <= n; m += 4) {
+            const __m256d f = _mm256_load_pd(flip + m);
+            _mm256_store_pd(steps[w] + m,
+                            _mm256_sub_pd(_mm256_xor_pd(_mm256_load_pd(c.atEnd + m), f),
+                                          _mm256_xor_pd(_mm256_load_pd(c.atStart + m), f)));
+        }
+        for (; m < n; ++m) {
+            steps[w][m] =
+                std::signbit(flip[m]) ? -c.atEnd[m] - -c.atStart[m] : c.atEnd[m] - c.atStart[m];
+        }
+    }
+    // The sums in m order, one wheel to a lane: four steps of four wheels transposed at a time.
+    __m256d sum = _mm256_setzero_pd();
+    int m = 0;
+    for (; m + 4 <= n; m += 4) {
+        __m256d q[4];
+        for (int w = 0; w < 4; ++w) q[w] = _mm256_load_pd(steps[w] + m);
+        const __m256d a = _mm256_unpacklo_pd(q[0], q[1]);
+        const __m256d b = _mm256_unpackhi_pd(q[0], q[1]);
+        const __m256d c2 = _mm256_unpacklo_pd(q[2], q[3]);
+        const __m256d d = _mm256_unpackhi_pd(q[2], q[3]);
+        sum = _mm256_add_pd(sum, _mm256_permute2f128_pd(a, c2, 0x20));
+        sum = _mm256_add_pd(sum, _mm256_permute2f128_pd(b, d, 0x20));
+        sum = _mm256_add_pd(sum, _mm256_permute2f128_pd(a, c2, 0x31));
+        sum = _mm256_add_pd(sum, _mm256_permute2f128_pd(b, d, 0x31));
+    }
+    alignas(32) double lanes[4];
+    _mm256_store_pd(lanes, sum);
+    for (int w = 0; w < count; ++w) {
+        for (int k = m; k < n; ++k) lanes[w] += steps[w][k];
+        sums[w] = lanes[w];
+    }
+}
+#endif
+
 // The influence sums and stresses of the layout; standard: the table is the standard one.
 void IntegrateOnTable(H51EngineState& e, bool standard) {
     const double l = e.RadiusOfRelativeStiffness;
@@ -191,12 +290,23 @@ void IntegrateOnTable(H51EngineState& e, bool standard) {
 
     for (int g = 1; g <= e.NAngles; ++g) {
         const Placement place = PlaceGear(e, e.Angle[g]);
-        for (int k = 1; k <= e.NW; ++k) {
+        int done = 0;
+#if defined(__x86_64__) || defined(__i386__)
+        if (standard && HasAvx2()) {
+            for (; done < e.NW; done += 4) {
+                double sums[4];
+                const int count = e.NW - done < 4 ? static_cast<int>(e.NW) - done : 4;
+                WheelInfluencesAvx2(e, place, done + 1, count, sums);
+                for (int w = 0; w < count; ++w) e.WheelSum(done + 1 + w, g) = sums[w];
+            }
+        }
+#endif
+        for (int k = done + 1; k <= e.NW; ++k) {
             const double x = e.WheelXPos[k], y = e.WheelYPos[k];
             e.WheelSum(k, g) =
                 standard ? WheelInfluenceStandard(e, place, x, y) : WheelInfluence(e, place, x, y);
-            e.AngleSum[g] += e.WheelSum(k, g);
         }
+        for (int k = 1; k <= e.NW; ++k) e.AngleSum[g] += e.WheelSum(k, g);
         const double moment = l * l / 10000 * e.P * e.AngleSum[g];
         e.PVMTST[g] = Checked(Div(6 * moment, e.H * e.H));
     }
