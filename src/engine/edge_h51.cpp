@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -108,10 +110,23 @@ void BuildUnitContour(H51EngineState& e) {
     e.UnitContourPi = e.Pi;
 }
 
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The runs of one superposition share the print: the contour is kept while the unit contour,
+// beta and alpha stay the same to the bit.
 void BuildContour(H51EngineState& e) {
-    if (e.UnitContourNQ != e.NQ || e.UnitContourR != e.R || e.UnitContourPi != e.Pi) {
-        BuildUnitContour(e);
+    const bool sameUnit =
+        e.UnitContourNQ == e.NQ && e.UnitContourR == e.R && e.UnitContourPi == e.Pi;
+    if (!sameUnit) BuildUnitContour(e);
+    if (sameUnit && e.ContourPoints == e.NPT && SameBits(e.ContourBeta, e.Beta) &&
+        SameBits(e.ContourAlpha, e.Alpha)) {
+        return;
     }
+    e.ContourPoints = e.NPT;
+    e.ContourBeta = e.Beta;
+    e.ContourAlpha = e.Alpha;
     for (int m = 1; m <= e.NPT; ++m) {
         e.ContourAcross[m] = e.UnitAcross[m] * e.Beta;
         e.ContourAlong[m] = e.UnitAlong[m] * e.Alpha;

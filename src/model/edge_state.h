@@ -91,6 +91,8 @@ struct H51EngineState {
     Long NQ = 0, NPT = 0;                                   // contour points per quarter and in all
     Array1<Double, 1, kH51MaxContourPoints> ContourAlong;   // u * alpha, signed
     Array1<Double, 1, kH51MaxContourPoints> ContourAcross;  // v * beta, signed
+    Long ContourPoints = 0;                                 // NPT, beta and alpha of the contour
+    Double ContourBeta = 0, ContourAlpha = 0;
     // The contour of the unit print, signed u and v; kept while NQ, R and pi stay the same.
     Long UnitContourNQ = 0;
     Double UnitContourR = 0, UnitContourPi = 0;
