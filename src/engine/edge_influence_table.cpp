@@ -372,47 +372,54 @@ TORVEL_AVX2 inline __m128i CellsOnAxis4(const FastChart& chart, const double* v)
 }
 
 TORVEL_AVX2 void FillAxisParts(const FastChart& chart, const double* v, int count, AxisParts& a) {
-    for (int k = 0; k < count; k += 4) {
-        _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k), CellsOnAxis4(chart, v + k));
-    }
-    // The cell's start and width by plain loads: a gather costs more here.
-    for (int k = 0; k < count; ++k) {
-        a.offset[k] = v[k] - chart.lower[a.cell[k]];
-        a.width[k] = chart.step[a.cell[k]];
-    }
-}
-
-// The four cells' chart values, transposed: g00, dg0, g01, dg1.
-TORVEL_AVX2 inline void LoadValues(const FastChart& chart, const int* rows, const int* cols,
-                                   __m256d* q) {
-    q[0] = _mm256_load_pd(&chart.values[rows[0] * kCells + cols[0]].g00);
-    q[1] = _mm256_load_pd(&chart.values[rows[1] * kCells + cols[1]].g00);
-    q[2] = _mm256_load_pd(&chart.values[rows[2] * kCells + cols[2]].g00);
-    q[3] = _mm256_load_pd(&chart.values[rows[3] * kCells + cols[3]].g00);
-    Transpose(q);
-}
-
-// The start and the width of four cells of the axis.
-TORVEL_AVX2 inline void LoadAxisCells(const FastChart& chart, const int* cells, __m256d& lower,
-                                      __m256d& width) {
     const double* p = chart.lowerStep.data();
-    const __m256d a = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(p + 2 * cells[0])),
-                                           _mm_load_pd(p + 2 * cells[2]), 1);
-    const __m256d b = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(p + 2 * cells[1])),
-                                           _mm_load_pd(p + 2 * cells[3]), 1);
-    lower = _mm256_unpacklo_pd(a, b);
-    width = _mm256_unpackhi_pd(a, b);
+    for (int k = 0; k < count; k += 4) {
+        const __m128i cell = CellsOnAxis4(chart, v + k);
+        _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k), cell);
+        // The cells' start and width pairs straight from the register: a gather costs more.
+        const __m256d lo = _mm256_insertf128_pd(
+            _mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_cvtsi128_si32(cell))),
+            _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 2)), 1);
+        const __m256d hi = _mm256_insertf128_pd(
+            _mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_extract_epi32(cell, 1))),
+            _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 3)), 1);
+        _mm256_store_pd(a.offset + k,
+                        _mm256_sub_pd(_mm256_load_pd(v + k), _mm256_unpacklo_pd(lo, hi)));
+        _mm256_store_pd(a.width + k, _mm256_unpackhi_pd(lo, hi));
+    }
 }
 
-// e and d of Interpolate for four lookups at x in the cells of rows by columns.
-TORVEL_AVX2 inline void AlongRows(const FastChart& chart, const int* rows, const int* cols,
+// e and d of Interpolate for four lookups at x: the cells' chart values by byte offsets into
+// the values, their columns' start and width by byte offsets into lowerStep.
+TORVEL_AVX2 inline void AlongRows(const FastChart& chart, const int* values, const int* columns,
                                   __m256d x, __m256d& e, __m256d& d) {
-    __m256d q[4], lower, width;
-    LoadValues(chart, rows, cols, q);
-    LoadAxisCells(chart, cols, lower, width);
-    const __m256d dx = _mm256_sub_pd(x, lower);
+    const char* v = reinterpret_cast<const char*>(chart.values.data());
+    __m256d q[4] = {_mm256_load_pd(reinterpret_cast<const double*>(v + values[0])),
+                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[1])),
+                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[2])),
+                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[3]))};
+    Transpose(q);
+    const char* p = reinterpret_cast<const char*>(chart.lowerStep.data());
+    auto pair = [p](int offset) {
+        return _mm_load_pd(reinterpret_cast<const double*>(p + offset));
+    };
+    const __m256d a =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(pair(columns[0])), pair(columns[2]), 1);
+    const __m256d b =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(pair(columns[1])), pair(columns[3]), 1);
+    const __m256d dx = _mm256_sub_pd(x, _mm256_unpacklo_pd(a, b));
+    const __m256d width = _mm256_unpackhi_pd(a, b);
     e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), width));
     d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), width));
+}
+
+// Byte offsets of four cells' values (rows by columns) and of their columns' lowerStep pair.
+TORVEL_AVX2 inline void CellOffsets(__m128i rows, __m128i cols, int* values, int* columns) {
+    const __m128i cell = _mm_add_epi32(
+        _mm_add_epi32(_mm_slli_epi32(rows, 4), _mm_slli_epi32(rows, 3)), cols);  // rows * 24
+    _mm_store_si128(reinterpret_cast<__m128i*>(values),
+                    _mm_slli_epi32(cell, 5));  // sizeof(CellValues)
+    _mm_store_si128(reinterpret_cast<__m128i*>(columns), _mm_slli_epi32(cols, 4));
 }
 
 // e + (d - e) (t - t0) / dt of Interpolate, t - t0 and dt taken from the point pass.
@@ -422,57 +429,106 @@ TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d offset, __m256d 
 
 // Four steps at a time, every lane forming the terms of Interpolate in its order: t - t0 once
 // per point, e and d once per step for both its lookups where its start lies in the row of its
-// end, again for the starts in another row, four at a time after the pass. A point off the chart
-// near the edge line is marked in `redo` by step; its lanes hold something else.
+// end, again for the starts in another row (marked in `cross` by step, four at a time after
+// the pass). masked: some point may lie off the chart; one near the edge line is marked in
+// `redo` by step, its lanes holding something else.
+template <bool masked>
+TORVEL_AVX2 void ContourPass(const FastChart& chart, double lineTolerance, ContourLookups& c,
+                             const AxisParts& t, int n, int* cols, unsigned char* cross,
+                             unsigned char* redo) {
+    static_assert(sizeof(CellValues) == 32 && sizeof(chart.lowerStep[0]) == 8);
+    const __m256d tolerance = _mm256_set1_pd(lineTolerance);
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    for (int m = 0; m + 4 <= n; m += 4) {
+        const __m256d x = _mm256_load_pd(c.x + m);
+        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
+        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
+        const __m128i sameRow = _mm_cmpeq_epi32(rowEnd, rowStart);
+        __m256d onEnd, onStart;
+        if constexpr (masked) {
+            const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
+            const __m256d tStart = _mm256_load_pd(c.t + m);
+            const __m256d onX = OnAxis(x);
+            onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
+            onStart = _mm256_and_pd(onX, OnAxis(tStart));
+            const __m256d nearEnd =
+                _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
+            const __m256d nearStart =
+                _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
+            redo[m / 4] = static_cast<unsigned char>(_mm256_movemask_pd(_mm256_or_pd(
+                _mm256_andnot_pd(onEnd, nearEnd), _mm256_andnot_pd(onStart, nearStart))));
+            const __m256d same = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(sameRow));
+            cross[m / 4] =
+                static_cast<unsigned char>(_mm256_movemask_pd(_mm256_andnot_pd(same, onStart)));
+            if (_mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) == 0) {
+                _mm256_store_pd(c.atEnd + m, _mm256_setzero_pd());
+                _mm256_store_pd(c.atStart + m, _mm256_setzero_pd());
+                continue;
+            }
+        } else {
+            cross[m / 4] = static_cast<unsigned char>(
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_xor_si128(sameRow, _mm_set1_epi32(-1)))));
+        }
+        const __m128i col = CellsOnAxis4(chart, c.x + m);
+        _mm_store_si128(reinterpret_cast<__m128i*>(cols + m), col);
+        alignas(16) int values[4], columns[4];
+        CellOffsets(rowEnd, col, values, columns);
+        __m256d e, d;
+        AlongRows(chart, values, columns, x, e, d);
+        __m256d atEnd =
+            Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
+        __m256d atStart = Across(e, d, _mm256_load_pd(t.offset + m), _mm256_load_pd(t.width + m));
+        if constexpr (masked) {
+            atEnd = _mm256_and_pd(atEnd, onEnd);
+            atStart = _mm256_and_pd(atStart, onStart);
+        }
+        _mm256_store_pd(c.atEnd + m, atEnd);
+        _mm256_store_pd(c.atStart + m, atStart);
+    }
+}
+
+// Whether all of v[0 .. count - 1] lie on the axis (0 <= v < 8) and none within the tolerance
+// of 0.
+TORVEL_AVX2 bool AllOnAxisClear(const double* v, int count, double lineTolerance) {
+    __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    const __m256d tolerance = _mm256_set1_pd(lineTolerance);
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const __m256d x = _mm256_load_pd(v + k);
+        all = _mm256_and_pd(all, _mm256_and_pd(OnAxis(x), _mm256_cmp_pd(_mm256_and_pd(x, absMask),
+                                                                        tolerance, _CMP_GE_OQ)));
+    }
+    for (; k < count; ++k) {
+        if (!(v[k] >= 0 && v[k] < kAxis[kN - 1] && std::fabs(v[k]) >= lineTolerance)) return false;
+    }
+    return _mm256_movemask_pd(all) == 0xf;
+}
+
+// The chart values of the first n steps, n a multiple of 4; see ContourPass for redo.
 TORVEL_AVX2 void ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
                                    int n, unsigned char* redo) {
     AxisParts t;
     FillAxisParts(chart, c.t, n + 1, t);
     alignas(16) int cols[kH51MaxContourPoints + 4];
-    int crossing[kH51MaxContourPoints + 4];  // the steps whose start lies in another row
-    int crossings = 0;
-    const __m256d tolerance = _mm256_set1_pd(lineTolerance);
-    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
-    for (int m = 0; m + 4 <= n; m += 4) {
-        const __m256d x = _mm256_load_pd(c.x + m);
-        const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
-        const __m256d tStart = _mm256_load_pd(c.t + m);
-        const __m256d onX = OnAxis(x);
-        const __m256d onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
-        const __m256d onStart = _mm256_and_pd(onX, OnAxis(tStart));
-        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
-        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
-        const __m256d sameRow =
-            _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm_cmpeq_epi32(rowEnd, rowStart)));
-        const __m256d nearEnd = _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
-        const __m256d nearStart =
-            _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
-        redo[m / 4] = static_cast<unsigned char>(_mm256_movemask_pd(
-            _mm256_or_pd(_mm256_andnot_pd(onEnd, nearEnd), _mm256_andnot_pd(onStart, nearStart))));
-        const unsigned cross =
-            static_cast<unsigned>(_mm256_movemask_pd(_mm256_andnot_pd(sameRow, onStart)));
-        for (int k = 0; k < 4; ++k) {
-            crossing[crossings] = m + k;
-            crossings += static_cast<int>(cross >> k & 1);
-        }
-        if (_mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) == 0) {
-            _mm256_store_pd(c.atEnd + m, _mm256_setzero_pd());
-            _mm256_store_pd(c.atStart + m, _mm256_setzero_pd());
-            continue;
-        }
-        __m256d e, d;
-        _mm_store_si128(reinterpret_cast<__m128i*>(cols + m), CellsOnAxis4(chart, c.x + m));
-        AlongRows(chart, t.cell + m + 1, cols + m, x, e, d);
-        const __m256d atEnd =
-            Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
-        const __m256d atStart =
-            Across(e, d, _mm256_load_pd(t.offset + m), _mm256_load_pd(t.width + m));
-        _mm256_store_pd(c.atEnd + m, _mm256_and_pd(atEnd, onEnd));
-        _mm256_store_pd(c.atStart + m, _mm256_and_pd(atStart, onStart));
+    unsigned char cross[kH51MaxContourPoints / 4];
+    // A contour wholly on the chart and clear of the edge line needs no masks.
+    if (AllOnAxisClear(c.x, n, -1) && AllOnAxisClear(c.t, n + 1, lineTolerance)) {
+        ContourPass<false>(chart, lineTolerance, c, t, n, cols, cross, redo);
+        for (int b = 0; b < n / 4; ++b) redo[b] = 0;
+    } else {
+        ContourPass<true>(chart, lineTolerance, c, t, n, cols, cross, redo);
     }
     // The starts in another row than their ends, the last one repeated to fill four lanes.
+    int crossing[kH51MaxContourPoints + 4];
+    int crossings = 0;
+    for (int b = 0; b < n / 4; ++b) {
+        for (unsigned lanes = cross[b]; lanes != 0; lanes &= lanes - 1) {
+            crossing[crossings++] = 4 * b + std::countr_zero(lanes);
+        }
+    }
     for (int k = 0; k < crossings; k += 4) {
-        alignas(32) int step[4], rows[4], columns[4];
+        alignas(16) int step[4], rows[4], columns[4], values[4], offsets[4];
         alignas(32) double x[4], offset[4], width[4], value[4];
         for (int lane = 0; lane < 4; ++lane) {
             const int m = crossing[k + lane < crossings ? k + lane : crossings - 1];
@@ -483,11 +539,14 @@ TORVEL_AVX2 void ContourValuesAvx2(const FastChart& chart, double lineTolerance,
             offset[lane] = t.offset[m];
             width[lane] = t.width[m];
         }
+        CellOffsets(_mm_load_si128(reinterpret_cast<const __m128i*>(rows)),
+                    _mm_load_si128(reinterpret_cast<const __m128i*>(columns)), values, offsets);
         __m256d e, d;
-        AlongRows(chart, rows, columns, _mm256_load_pd(x), e, d);
+        AlongRows(chart, values, offsets, _mm256_load_pd(x), e, d);
         _mm256_store_pd(value, Across(e, d, _mm256_load_pd(offset), _mm256_load_pd(width)));
-        for (int lane = 0; lane < 4 && k + lane < crossings; ++lane)
+        for (int lane = 0; lane < 4 && k + lane < crossings; ++lane) {
             c.atStart[step[lane]] = value[lane];
+        }
     }
 }
 

@@ -119,15 +119,21 @@ TEST(ContourChartValues, PointsWhoseTenfoldIsWhole) {
             values.push_back(down);
         }
     }
+    // Every other round wholly on the chart, clear of the edge line.
+    std::vector<double> onChart;
+    for (double v : values) {
+        if (v >= 1e-3 && v < 8) onChart.push_back(v);
+    }
     std::mt19937 random(10);
-    std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
-    std::uniform_real_distribution<double> anywhere(0, 8);
+    std::uniform_real_distribution<double> anywhere(1e-3, 8);
     for (int round = 0; round < 60; ++round) {
+        const std::vector<double>& from = round % 2 == 0 ? onChart : values;
+        std::uniform_int_distribution<std::size_t> pick(0, from.size() - 1);
         ContourLookups c;
         c.count = kH51MaxContourPoints;
         for (int m = 0; m <= c.count; ++m) {
-            c.t[m] = round % 3 == 0 ? anywhere(random) : values[pick(random)];
-            if (m < c.count) c.x[m] = round % 3 == 1 ? anywhere(random) : values[pick(random)];
+            c.t[m] = round % 3 == 0 ? anywhere(random) : from[pick(random)];
+            if (m < c.count) c.x[m] = round % 3 == 1 ? anywhere(random) : from[pick(random)];
         }
         ExpectAsSingleLookups(table, c);
     }
