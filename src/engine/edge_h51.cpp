@@ -209,9 +209,6 @@ TORVEL_AVX2 void WheelInfluencesAvx2(const H51EngineState& e, const Placement& p
     c.count = n;
     alignas(32) double s[kH51MaxContourPoints + 8];
     alignas(32) double steps[4][kH51MaxContourPoints];  // f1 - f0 by wheel and step
-    for (int w = count; w < 4; ++w) {
-        for (int m = 0; m < n; ++m) steps[w][m] = 0;
-    }
     for (int w = 0; w < count; ++w) {
         const double xk = e.WheelXPos[first + w], yk = e.WheelYPos[first + w];
         // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
@@ -262,7 +259,8 @@ TORVEL_AVX2 void WheelInfluencesAvx2(const H51EngineState& e, const Placement& p
     int m = 0;
     for (; m + 4 <= n; m += 4) {
         __m256d q[4];
-        for (int w = 0; w < 4; ++w) q[w] = _mm256_load_pd(steps[w] + m);
+        // Lanes beyond count repeat the first wheel.
+        for (int w = 0; w < 4; ++w) q[w] = _mm256_load_pd(steps[w < count ? w : 0] + m);
         const __m256d a = _mm256_unpacklo_pd(q[0], q[1]);
         const __m256d b = _mm256_unpackhi_pd(q[0], q[1]);
         const __m256d c2 = _mm256_unpacklo_pd(q[2], q[3]);
@@ -357,7 +355,10 @@ double RunH51(H51EngineState& engine, const H51Input& rec) {
         e.Angle[2] = 90;
     }
 
-    LoadInfluenceTable(e.InfluenceTable);  // and so the standard one below
+    if (!e.InfluenceTableLoaded) {
+        LoadInfluenceTable(e.InfluenceTable);  // and so the standard one below
+        e.InfluenceTableLoaded = true;
+    }
     e.E = kConcreteModulus;
     e.Mu = kPoisson;
     InitH51Problem(e);

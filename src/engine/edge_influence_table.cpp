@@ -505,9 +505,11 @@ TORVEL_AVX2 bool AllOnAxisClear(const double* v, int count, double lineTolerance
     return _mm256_movemask_pd(all) == 0xf;
 }
 
-// The chart values of the first n steps, n a multiple of 4; see ContourPass for redo.
-TORVEL_AVX2 void ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
+// The chart values of the first n steps, n a multiple of 4; see ContourPass for redo, filled
+// where masked is returned true.
+TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
                                    int n, unsigned char* redo) {
+    bool masked = true;
     AxisParts t;
     FillAxisParts(chart, c.t, n + 1, t);
     alignas(16) int cols[kH51MaxContourPoints + 4];
@@ -515,7 +517,7 @@ TORVEL_AVX2 void ContourValuesAvx2(const FastChart& chart, double lineTolerance,
     // A contour wholly on the chart and clear of the edge line needs no masks.
     if (AllOnAxisClear(c.x, n, -1) && AllOnAxisClear(c.t, n + 1, lineTolerance)) {
         ContourPass<false>(chart, lineTolerance, c, t, n, cols, cross, redo);
-        for (int b = 0; b < n / 4; ++b) redo[b] = 0;
+        masked = false;
     } else {
         ContourPass<true>(chart, lineTolerance, c, t, n, cols, cross, redo);
     }
@@ -548,6 +550,7 @@ TORVEL_AVX2 void ContourValuesAvx2(const FastChart& chart, double lineTolerance,
             c.atStart[step[lane]] = value[lane];
         }
     }
+    return masked;
 }
 
 bool HasAvx2() {
@@ -572,8 +575,8 @@ void ContourChartValues(const InfluenceTableData& table, double lineTolerance, C
         done = n - n % 4;
         for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
         unsigned char redo[kH51MaxContourPoints / 4];
-        ContourValuesAvx2(chart, lineTolerance, c, done, redo);
-        for (int b = 0; b < done / 4; ++b) {
+        const bool masked = ContourValuesAvx2(chart, lineTolerance, c, done, redo);
+        for (int b = 0; masked && b < done / 4; ++b) {
             for (unsigned lanes = redo[b]; lanes != 0; lanes &= lanes - 1) {
                 const int m = 4 * b + std::countr_zero(lanes);
                 c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);

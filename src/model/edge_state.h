@@ -45,6 +45,9 @@ inline constexpr int kH51MaxContourPoints = 152;
 // The H-51 engine's working values; every run sets them again before use.
 struct H51EngineState {
     InfluenceTableData InfluenceTable;
+    // Set by the first run that loads the standard table, which the runs after it keep; whoever
+    // writes the table otherwise clears it.
+    bool InfluenceTableLoaded = false;
 
     // Problem constants.
     Double E = 0;   // concrete modulus [psi]
