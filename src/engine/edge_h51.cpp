@@ -195,7 +195,7 @@ bool HasAvx2() {
 }
 
 // WheelInfluenceStandard of up to four wheels first .. first + count - 1, four contour points
-// at a time with the scalar operations. The sums run in m order, one wheel to a lane.
+// at a time with the scalar operations.
 TORVEL_AVX2 void WheelInfluencesAvx2(const H51EngineState& e, const Placement& p, int first,
                                      int count, double* sums) {
     const int n = static_cast<int>(e.NPT);
@@ -208,7 +208,6 @@ TORVEL_AVX2 void WheelInfluencesAvx2(const H51EngineState& e, const Placement& p
     ContourLookups c;
     c.count = n;
     alignas(32) double s[kH51MaxContourPoints + 8];
-    alignas(32) double steps[4][kH51MaxContourPoints];  // f1 - f0 by wheel and step
     for (int w = 0; w < count; ++w) {
         const double xk = e.WheelXPos[first + w], yk = e.WheelYPos[first + w];
         // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
@@ -241,40 +240,7 @@ TORVEL_AVX2 void WheelInfluencesAvx2(const H51EngineState& e, const Placement& p
             c.x[m] = std::fabs(mid);
             flip[m] = mid < 0 ? -0.0 : 0.0;
         }
-        ContourChartValues(e.InfluenceTable, kEdgeLineTolerance, c);
-        // f1 - f0 with both negated where the middle is < 0, as a flip of their sign bits.
-        for (m = 0; m + 4 <= n; m += 4) {
-            const __m256d f = _mm256_load_pd(flip + m);
-            _mm256_store_pd(steps[w] + m,
-                            _mm256_sub_pd(_mm256_xor_pd(_mm256_load_pd(c.atEnd + m), f),
-                                          _mm256_xor_pd(_mm256_load_pd(c.atStart + m), f)));
-        }
-        for (; m < n; ++m) {
-            steps[w][m] =
-                std::signbit(flip[m]) ? -c.atEnd[m] - -c.atStart[m] : c.atEnd[m] - c.atStart[m];
-        }
-    }
-    // The sums in m order, one wheel to a lane: four steps of four wheels transposed at a time.
-    __m256d sum = _mm256_setzero_pd();
-    int m = 0;
-    for (; m + 4 <= n; m += 4) {
-        __m256d q[4];
-        // Lanes beyond count repeat the first wheel.
-        for (int w = 0; w < 4; ++w) q[w] = _mm256_load_pd(steps[w < count ? w : 0] + m);
-        const __m256d a = _mm256_unpacklo_pd(q[0], q[1]);
-        const __m256d b = _mm256_unpackhi_pd(q[0], q[1]);
-        const __m256d c2 = _mm256_unpacklo_pd(q[2], q[3]);
-        const __m256d d = _mm256_unpackhi_pd(q[2], q[3]);
-        sum = _mm256_add_pd(sum, _mm256_permute2f128_pd(a, c2, 0x20));
-        sum = _mm256_add_pd(sum, _mm256_permute2f128_pd(b, d, 0x20));
-        sum = _mm256_add_pd(sum, _mm256_permute2f128_pd(a, c2, 0x31));
-        sum = _mm256_add_pd(sum, _mm256_permute2f128_pd(b, d, 0x31));
-    }
-    alignas(32) double lanes[4];
-    _mm256_store_pd(lanes, sum);
-    for (int w = 0; w < count; ++w) {
-        for (int k = m; k < n; ++k) lanes[w] += steps[w][k];
-        sums[w] = lanes[w];
+        sums[w] = ContourChartSum(e.InfluenceTable, kEdgeLineTolerance, c, flip);
     }
 }
 #endif

@@ -487,6 +487,46 @@ TORVEL_AVX2 void ContourPass(const FastChart& chart, double lineTolerance, Conto
     }
 }
 
+// ContourPass without masks that also forms the sum of ContourChartSum, in m order, as the
+// values come: a start in another row than its end is interpolated again at once.
+TORVEL_AVX2 double ContourPassSum(const FastChart& chart, ContourLookups& c, const AxisParts& t,
+                                  int n, const double* flip) {
+    __m128d sum = _mm_setzero_pd();
+    for (int m = 0; m + 4 <= n; m += 4) {
+        const __m256d x = _mm256_load_pd(c.x + m);
+        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
+        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
+        const __m128i sameRow = _mm_cmpeq_epi32(rowEnd, rowStart);
+        const __m128i col = CellsOnAxis4(chart, c.x + m);
+        alignas(16) int values[4], columns[4];
+        CellOffsets(rowEnd, col, values, columns);
+        __m256d e, d;
+        AlongRows(chart, values, columns, x, e, d);
+        const __m256d atEnd =
+            Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
+        const __m256d startOffset = _mm256_load_pd(t.offset + m);
+        const __m256d startWidth = _mm256_load_pd(t.width + m);
+        __m256d atStart = Across(e, d, startOffset, startWidth);
+        if (_mm_movemask_ps(_mm_castsi128_ps(sameRow)) != 0xf) {
+            CellOffsets(rowStart, col, values, columns);
+            AlongRows(chart, values, columns, x, e, d);
+            atStart = _mm256_blendv_pd(Across(e, d, startOffset, startWidth), atStart,
+                                       _mm256_castsi256_pd(_mm256_cvtepi32_epi64(sameRow)));
+        }
+        _mm256_store_pd(c.atEnd + m, atEnd);
+        _mm256_store_pd(c.atStart + m, atStart);
+        const __m256d f = _mm256_load_pd(flip + m);
+        const __m256d step = _mm256_sub_pd(_mm256_xor_pd(atEnd, f), _mm256_xor_pd(atStart, f));
+        const __m128d lo = _mm256_castpd256_pd128(step);
+        const __m128d hi = _mm256_extractf128_pd(step, 1);
+        sum = _mm_add_sd(sum, lo);
+        sum = _mm_add_sd(sum, _mm_unpackhi_pd(lo, lo));
+        sum = _mm_add_sd(sum, hi);
+        sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
+    }
+    return _mm_cvtsd_f64(sum);
+}
+
 // Whether all of v[0 .. count - 1] lie on the axis (0 <= v < 8) and none within the tolerance
 // of 0.
 TORVEL_AVX2 bool AllOnAxisClear(const double* v, int count, double lineTolerance) {
@@ -589,6 +629,37 @@ void ContourChartValues(const InfluenceTableData& table, double lineTolerance, C
         c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
         c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
     }
+}
+
+double ContourChartSum(const InfluenceTableData& table, double lineTolerance, ContourLookups& c,
+                       const double* flip) {
+    const int n = c.count;
+    if (n < 0 || n > kH51MaxContourPoints) RaiseError(kErrSubscript);
+    int done = 0;  // steps summed
+    double sum = 0;
+#if defined(TORVEL_X86_KERNELS)
+    const int full = n - n % 4;
+    if (HasAvx2() && full > 0 && AllOnAxisClear(c.x, full, -1) &&
+        AllOnAxisClear(c.t, full + 1, lineTolerance)) {
+        for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
+        const FastChart& chart = Chart();
+        AxisParts t;
+        FillAxisParts(chart, c.t, full + 1, t);
+        sum = ContourPassSum(chart, c, t, full, flip);
+        for (int m = full; m < n; ++m) {
+            c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
+            c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
+        }
+        done = full;
+    }
+#endif
+    if (done == 0) ContourChartValues(table, lineTolerance, c);
+    for (int m = done; m < n; ++m) {
+        const double f1 = std::signbit(flip[m]) ? -c.atEnd[m] : c.atEnd[m];
+        const double f0 = std::signbit(flip[m]) ? -c.atStart[m] : c.atStart[m];
+        sum += f1 - f0;
+    }
+    return sum;
 }
 
 }  // namespace torvel

@@ -139,6 +139,42 @@ TEST(ContourChartValues, PointsWhoseTenfoldIsWhole) {
     }
 }
 
+// The sum over the steps of f1 - f0, both negated where the flip has its sign bit, in step
+// order, against the same sum of single lookups; contours on and off the chart.
+TEST(ContourChartSum, AsTheSumOfSingleLookups) {
+    InfluenceTableData table;
+    LoadInfluenceTable(table);
+    std::mt19937 random(18);
+    std::uniform_real_distribution<double> onChart(0.01, 7.99), anywhere(-1, 10);
+    std::bernoulli_distribution negative(0.3);
+    for (int count : {kH51MaxContourPoints, 148, 7, 2}) {
+        for (int round = 0; round < 20; ++round) {
+            ContourLookups c;
+            c.count = count;
+            double flip[kH51MaxContourPoints];
+            for (int m = 0; m <= count; ++m) {
+                c.t[m] = round % 4 == 3 ? anywhere(random) : onChart(random);
+                if (m < count) {
+                    c.x[m] = onChart(random);
+                    flip[m] = negative(random) ? -0.0 : 0.0;
+                }
+            }
+            double plain = 0;
+            for (int m = 0; m < count; ++m) {
+                double f1 = PlainChartValue(table, c.x[m], c.t[m + 1]);
+                double f0 = PlainChartValue(table, c.x[m], c.t[m]);
+                if (std::signbit(flip[m])) {
+                    f1 = -f1;
+                    f0 = -f0;
+                }
+                plain += f1 - f0;
+            }
+            EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)), Bits(plain))
+                << count << " steps, round " << round;
+        }
+    }
+}
+
 // The contour sum of wheel k at angle g, as the engine forms it one lookup at a time.
 double PlainWheelSum(const H51EngineState& e, int k, int g) {
     const double gamma = e.Angle[g];
