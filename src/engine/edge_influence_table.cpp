@@ -487,34 +487,74 @@ TORVEL_AVX2 void ContourPass(const FastChart& chart, double lineTolerance, Conto
     }
 }
 
-// ContourPass without masks that also forms the sum of ContourChartSum, in m order, as the
-// values come: a start in another row than its end is interpolated again at once.
-TORVEL_AVX2 double ContourPassSum(const FastChart& chart, ContourLookups& c, const AxisParts& t,
+// The values of the first n steps (n a multiple of 4) and the sum of ContourChartSum over them,
+// in m order, as the values come; a start in another row than its end is interpolated again
+// at once. masked: some point may lie off the chart.
+template <bool masked>
+TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableData& table,
+                                  double lineTolerance, ContourLookups& c, const AxisParts& t,
                                   int n, const double* flip) {
+    const __m256d tolerance = _mm256_set1_pd(lineTolerance);
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
     __m128d sum = _mm_setzero_pd();
     for (int m = 0; m + 4 <= n; m += 4) {
         const __m256d x = _mm256_load_pd(c.x + m);
-        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
-        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
-        const __m128i sameRow = _mm_cmpeq_epi32(rowEnd, rowStart);
-        const __m128i col = CellsOnAxis4(chart, c.x + m);
-        alignas(16) int values[4], columns[4];
-        CellOffsets(rowEnd, col, values, columns);
-        __m256d e, d;
-        AlongRows(chart, values, columns, x, e, d);
-        const __m256d atEnd =
-            Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
-        const __m256d startOffset = _mm256_load_pd(t.offset + m);
-        const __m256d startWidth = _mm256_load_pd(t.width + m);
-        __m256d atStart = Across(e, d, startOffset, startWidth);
-        if (_mm_movemask_ps(_mm_castsi128_ps(sameRow)) != 0xf) {
-            CellOffsets(rowStart, col, values, columns);
+        __m256d atEnd = _mm256_setzero_pd(), atStart = _mm256_setzero_pd();
+        __m256d onEnd, onStart;
+        int redo = 0;
+        bool any = true;
+        if constexpr (masked) {
+            const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
+            const __m256d tStart = _mm256_load_pd(c.t + m);
+            const __m256d onX = OnAxis(x);
+            onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
+            onStart = _mm256_and_pd(onX, OnAxis(tStart));
+            const __m256d nearEnd =
+                _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
+            const __m256d nearStart =
+                _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
+            redo = _mm256_movemask_pd(_mm256_or_pd(_mm256_andnot_pd(onEnd, nearEnd),
+                                                   _mm256_andnot_pd(onStart, nearStart)));
+            any = _mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) != 0;
+        }
+        if (any) {
+            const __m128i rowEnd =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
+            const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
+            const __m128i sameRow = _mm_cmpeq_epi32(rowEnd, rowStart);
+            const __m128i col = CellsOnAxis4(chart, c.x + m);
+            alignas(16) int values[4], columns[4];
+            CellOffsets(rowEnd, col, values, columns);
+            __m256d e, d;
             AlongRows(chart, values, columns, x, e, d);
-            atStart = _mm256_blendv_pd(Across(e, d, startOffset, startWidth), atStart,
-                                       _mm256_castsi256_pd(_mm256_cvtepi32_epi64(sameRow)));
+            atEnd =
+                Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
+            const __m256d startOffset = _mm256_load_pd(t.offset + m);
+            const __m256d startWidth = _mm256_load_pd(t.width + m);
+            atStart = Across(e, d, startOffset, startWidth);
+            if (_mm_movemask_ps(_mm_castsi128_ps(sameRow)) != 0xf) {
+                CellOffsets(rowStart, col, values, columns);
+                AlongRows(chart, values, columns, x, e, d);
+                atStart = _mm256_blendv_pd(Across(e, d, startOffset, startWidth), atStart,
+                                           _mm256_castsi256_pd(_mm256_cvtepi32_epi64(sameRow)));
+            }
+            if constexpr (masked) {
+                atEnd = _mm256_and_pd(atEnd, onEnd);
+                atStart = _mm256_and_pd(atStart, onStart);
+            }
         }
         _mm256_store_pd(c.atEnd + m, atEnd);
         _mm256_store_pd(c.atStart + m, atStart);
+        if (masked && redo != 0) {
+            // Off the chart near the edge line: the continued table, one lookup at a time.
+            for (unsigned lanes = static_cast<unsigned>(redo); lanes != 0; lanes &= lanes - 1) {
+                const int k = m + std::countr_zero(lanes);
+                c.atEnd[k] = ChartValue(chart, table, c.x[k], c.t[k + 1], lineTolerance);
+                c.atStart[k] = ChartValue(chart, table, c.x[k], c.t[k], lineTolerance);
+            }
+            atEnd = _mm256_load_pd(c.atEnd + m);
+            atStart = _mm256_load_pd(c.atStart + m);
+        }
         const __m256d f = _mm256_load_pd(flip + m);
         const __m256d step = _mm256_sub_pd(_mm256_xor_pd(atEnd, f), _mm256_xor_pd(atStart, f));
         const __m128d lo = _mm256_castpd256_pd128(step);
@@ -527,20 +567,13 @@ TORVEL_AVX2 double ContourPassSum(const FastChart& chart, ContourLookups& c, con
     return _mm_cvtsd_f64(sum);
 }
 
-// Whether all of v[0 .. count - 1] lie on the axis (0 <= v < 8) and none within the tolerance
-// of 0.
-TORVEL_AVX2 bool AllOnAxisClear(const double* v, int count, double lineTolerance) {
+// Whether all of v[0 .. count - 1] lie on the axis, 0 <= v < 8.
+TORVEL_AVX2 bool AllOnAxis(const double* v, int count) {
     __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-    const __m256d tolerance = _mm256_set1_pd(lineTolerance);
-    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
     int k = 0;
-    for (; k + 4 <= count; k += 4) {
-        const __m256d x = _mm256_load_pd(v + k);
-        all = _mm256_and_pd(all, _mm256_and_pd(OnAxis(x), _mm256_cmp_pd(_mm256_and_pd(x, absMask),
-                                                                        tolerance, _CMP_GE_OQ)));
-    }
+    for (; k + 4 <= count; k += 4) all = _mm256_and_pd(all, OnAxis(_mm256_load_pd(v + k)));
     for (; k < count; ++k) {
-        if (!(v[k] >= 0 && v[k] < kAxis[kN - 1] && std::fabs(v[k]) >= lineTolerance)) return false;
+        if (!(v[k] >= 0 && v[k] < kAxis[kN - 1])) return false;
     }
     return _mm256_movemask_pd(all) == 0xf;
 }
@@ -554,8 +587,9 @@ TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance,
     FillAxisParts(chart, c.t, n + 1, t);
     alignas(16) int cols[kH51MaxContourPoints + 4];
     unsigned char cross[kH51MaxContourPoints / 4];
-    // A contour wholly on the chart and clear of the edge line needs no masks.
-    if (AllOnAxisClear(c.x, n, -1) && AllOnAxisClear(c.t, n + 1, lineTolerance)) {
+    // A contour wholly on the chart needs no masks; near the edge line only a point off the
+    // chart differs.
+    if (AllOnAxis(c.x, n) && AllOnAxis(c.t, n + 1)) {
         ContourPass<false>(chart, lineTolerance, c, t, n, cols, cross, redo);
         masked = false;
     } else {
@@ -638,22 +672,24 @@ double ContourChartSum(const InfluenceTableData& table, double lineTolerance, Co
     int done = 0;  // steps summed
     double sum = 0;
 #if defined(TORVEL_X86_KERNELS)
-    const int full = n - n % 4;
-    if (HasAvx2() && full > 0 && AllOnAxisClear(c.x, full, -1) &&
-        AllOnAxisClear(c.t, full + 1, lineTolerance)) {
+    if (HasAvx2()) {
+        done = n - n % 4;
         for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
         const FastChart& chart = Chart();
         AxisParts t;
-        FillAxisParts(chart, c.t, full + 1, t);
-        sum = ContourPassSum(chart, c, t, full, flip);
-        for (int m = full; m < n; ++m) {
+        FillAxisParts(chart, c.t, done + 1, t);
+        // A contour wholly on the chart needs no masks; near the edge line only a point off the
+        // chart differs.
+        sum = AllOnAxis(c.x, done) && AllOnAxis(c.t, done + 1)
+                  ? ContourPassSum<false>(chart, table, lineTolerance, c, t, done, flip)
+                  : ContourPassSum<true>(chart, table, lineTolerance, c, t, done, flip);
+        for (int m = done; m < n; ++m) {
             c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
             c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
         }
-        done = full;
     }
 #endif
-    if (done == 0) ContourChartValues(table, lineTolerance, c);
+    if (done == 0 && n > 0) ContourChartValues(table, lineTolerance, c);
     for (int m = done; m < n; ++m) {
         const double f1 = std::signbit(flip[m]) ? -c.atEnd[m] : c.atEnd[m];
         const double f0 = std::signbit(flip[m]) ? -c.atStart[m] : c.atStart[m];
