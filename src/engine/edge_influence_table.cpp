@@ -371,22 +371,36 @@ TORVEL_AVX2 inline __m128i CellsOnAxis4(const FastChart& chart, const double* v)
     return cell;
 }
 
-TORVEL_AVX2 void FillAxisParts(const FastChart& chart, const double* v, int count, AxisParts& a) {
+// The axis parts of v[k .. k + 3].
+TORVEL_AVX2 inline void FillAxisGroup(const FastChart& chart, const double* v, int k,
+                                      AxisParts& a) {
     const double* p = chart.lowerStep.data();
-    for (int k = 0; k < count; k += 4) {
-        const __m128i cell = CellsOnAxis4(chart, v + k);
-        _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k), cell);
-        // The cells' start and width pairs straight from the register: a gather costs more.
-        const __m256d lo = _mm256_insertf128_pd(
-            _mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_cvtsi128_si32(cell))),
-            _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 2)), 1);
-        const __m256d hi = _mm256_insertf128_pd(
-            _mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_extract_epi32(cell, 1))),
-            _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 3)), 1);
-        _mm256_store_pd(a.offset + k,
-                        _mm256_sub_pd(_mm256_load_pd(v + k), _mm256_unpacklo_pd(lo, hi)));
-        _mm256_store_pd(a.width + k, _mm256_unpackhi_pd(lo, hi));
+    const __m128i cell = CellsOnAxis4(chart, v + k);
+    _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k), cell);
+    // The cells' start and width pairs straight from the register: a gather costs more.
+    const __m256d lo =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_cvtsi128_si32(cell))),
+                             _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 2)), 1);
+    const __m256d hi = _mm256_insertf128_pd(
+        _mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_extract_epi32(cell, 1))),
+        _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 3)), 1);
+    _mm256_store_pd(a.offset + k, _mm256_sub_pd(_mm256_load_pd(v + k), _mm256_unpacklo_pd(lo, hi)));
+    _mm256_store_pd(a.width + k, _mm256_unpackhi_pd(lo, hi));
+}
+
+// The axis parts of v[0 .. count - 1], reading v up to the next multiple of 4. Returns whether
+// all of v[0 .. count - 1] lie on the axis, 0 <= v < 8.
+TORVEL_AVX2 bool FillAxisParts(const FastChart& chart, const double* v, int count, AxisParts& a) {
+    __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        FillAxisGroup(chart, v, k, a);
+        all = _mm256_and_pd(all, OnAxis(_mm256_load_pd(v + k)));
     }
+    bool on = _mm256_movemask_pd(all) == 0xf;
+    if (k < count) FillAxisGroup(chart, v, k, a);
+    for (; k < count; ++k) on = on && v[k] >= 0 && v[k] < kAxis[kN - 1];
+    return on;
 }
 
 // e and d of Interpolate for four lookups at x: the cells' chart values by byte offsets into
@@ -584,12 +598,12 @@ TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance,
                                    int n, unsigned char* redo) {
     bool masked = true;
     AxisParts t;
-    FillAxisParts(chart, c.t, n + 1, t);
+    const bool tOn = FillAxisParts(chart, c.t, n + 1, t);
     alignas(16) int cols[kH51MaxContourPoints + 4];
     unsigned char cross[kH51MaxContourPoints / 4];
     // A contour wholly on the chart needs no masks; near the edge line only a point off the
     // chart differs.
-    if (AllOnAxis(c.x, n) && AllOnAxis(c.t, n + 1)) {
+    if (tOn && AllOnAxis(c.x, n)) {
         ContourPass<false>(chart, lineTolerance, c, t, n, cols, cross, redo);
         masked = false;
     } else {
@@ -677,10 +691,10 @@ double ContourChartSum(const InfluenceTableData& table, double lineTolerance, Co
         for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
         const FastChart& chart = Chart();
         AxisParts t;
-        FillAxisParts(chart, c.t, done + 1, t);
+        const bool tOn = FillAxisParts(chart, c.t, done + 1, t);
         // A contour wholly on the chart needs no masks; near the edge line only a point off the
         // chart differs.
-        sum = AllOnAxis(c.x, done) && AllOnAxis(c.t, done + 1)
+        sum = tOn && AllOnAxis(c.x, done)
                   ? ContourPassSum<false>(chart, table, lineTolerance, c, t, done, flip)
                   : ContourPassSum<true>(chart, table, lineTolerance, c, t, done, flip);
         for (int m = done; m < n; ++m) {
