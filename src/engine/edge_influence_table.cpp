@@ -230,11 +230,10 @@ struct alignas(32) CellValues {
 constexpr int kBuckets = 162;
 
 struct FastChart {
-    std::array<Cell, kCells * kCells> cells;               // row by row
-    std::array<CellValues, kCells * kCells> values;        // the same cells' chart values
-    alignas(32) std::array<double, kCells> lower;          // axis value at the cell's start
-    alignas(32) std::array<double, kCells> step;           // the next axis value minus it
-    alignas(16) std::array<double, 2 * kCells> lowerStep;  // the two by cell
+    std::array<Cell, kCells * kCells> cells;         // row by row
+    std::array<CellValues, kCells * kCells> values;  // the same cells' chart values
+    // By cell: the axis value at its start and the next one minus it.
+    alignas(16) std::array<double, 2 * kCells> lowerStep;
     alignas(32) std::array<int, kBuckets> below;     // axis values 1 .. kN - 2 below the centre
     alignas(32) std::array<double, kBuckets> bound;  // the axis value at the centre, or infinity
 };
@@ -262,10 +261,8 @@ const FastChart& Chart() {
         }
         // The two axes are one: s0, ds of a column are t0, dt of the row with its number.
         for (int k = 0; k < kCells; ++k) {
-            c.lower[k] = s[k];
-            c.step[k] = s[k + 1] - s[k];
-            c.lowerStep[2 * k] = c.lower[k];
-            c.lowerStep[2 * k + 1] = c.step[k];
+            c.lowerStep[2 * k] = s[k];
+            c.lowerStep[2 * k + 1] = s[k + 1] - s[k];
         }
         for (int b = 0; b < kBuckets; ++b) {
             const double centre = b / 40.0;
@@ -441,66 +438,6 @@ TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d offset, __m256d 
     return _mm256_add_pd(e, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(d, e), offset), width));
 }
 
-// Four steps at a time, every lane forming the terms of Interpolate in its order: t - t0 once
-// per point, e and d once per step for both its lookups where its start lies in the row of its
-// end, again for the starts in another row (marked in `cross` by step, four at a time after
-// the pass). masked: some point may lie off the chart; one near the edge line is marked in
-// `redo` by step, its lanes holding something else.
-template <bool masked>
-TORVEL_AVX2 void ContourPass(const FastChart& chart, double lineTolerance, ContourLookups& c,
-                             const AxisParts& t, int n, int* cols, unsigned char* cross,
-                             unsigned char* redo) {
-    static_assert(sizeof(CellValues) == 32 && sizeof(chart.lowerStep[0]) == 8);
-    const __m256d tolerance = _mm256_set1_pd(lineTolerance);
-    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
-    for (int m = 0; m + 4 <= n; m += 4) {
-        const __m256d x = _mm256_load_pd(c.x + m);
-        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
-        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
-        const __m128i sameRow = _mm_cmpeq_epi32(rowEnd, rowStart);
-        __m256d onEnd, onStart;
-        if constexpr (masked) {
-            const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
-            const __m256d tStart = _mm256_load_pd(c.t + m);
-            const __m256d onX = OnAxis(x);
-            onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
-            onStart = _mm256_and_pd(onX, OnAxis(tStart));
-            const __m256d nearEnd =
-                _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
-            const __m256d nearStart =
-                _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
-            redo[m / 4] = static_cast<unsigned char>(_mm256_movemask_pd(_mm256_or_pd(
-                _mm256_andnot_pd(onEnd, nearEnd), _mm256_andnot_pd(onStart, nearStart))));
-            const __m256d same = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(sameRow));
-            cross[m / 4] =
-                static_cast<unsigned char>(_mm256_movemask_pd(_mm256_andnot_pd(same, onStart)));
-            if (_mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) == 0) {
-                _mm256_store_pd(c.atEnd + m, _mm256_setzero_pd());
-                _mm256_store_pd(c.atStart + m, _mm256_setzero_pd());
-                continue;
-            }
-        } else {
-            cross[m / 4] = static_cast<unsigned char>(
-                _mm_movemask_ps(_mm_castsi128_ps(_mm_xor_si128(sameRow, _mm_set1_epi32(-1)))));
-        }
-        const __m128i col = CellsOnAxis4(chart, c.x + m);
-        _mm_store_si128(reinterpret_cast<__m128i*>(cols + m), col);
-        alignas(16) int values[4], columns[4];
-        CellOffsets(rowEnd, col, values, columns);
-        __m256d e, d;
-        AlongRows(chart, values, columns, x, e, d);
-        __m256d atEnd =
-            Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
-        __m256d atStart = Across(e, d, _mm256_load_pd(t.offset + m), _mm256_load_pd(t.width + m));
-        if constexpr (masked) {
-            atEnd = _mm256_and_pd(atEnd, onEnd);
-            atStart = _mm256_and_pd(atStart, onStart);
-        }
-        _mm256_store_pd(c.atEnd + m, atEnd);
-        _mm256_store_pd(c.atStart + m, atStart);
-    }
-}
-
 // The values of the first n steps (n a multiple of 4) and the sum of ContourChartSum over them,
 // in m order, as the values come; a start in another row than its end is interpolated again
 // at once. masked: some point may lie off the chart.
@@ -592,55 +529,6 @@ TORVEL_AVX2 bool AllOnAxis(const double* v, int count) {
     return _mm256_movemask_pd(all) == 0xf;
 }
 
-// The chart values of the first n steps, n a multiple of 4; see ContourPass for redo, filled
-// where masked is returned true.
-TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
-                                   int n, unsigned char* redo) {
-    bool masked = true;
-    AxisParts t;
-    const bool tOn = FillAxisParts(chart, c.t, n + 1, t);
-    alignas(16) int cols[kH51MaxContourPoints + 4];
-    unsigned char cross[kH51MaxContourPoints / 4];
-    // A contour wholly on the chart needs no masks; near the edge line only a point off the
-    // chart differs.
-    if (tOn && AllOnAxis(c.x, n)) {
-        ContourPass<false>(chart, lineTolerance, c, t, n, cols, cross, redo);
-        masked = false;
-    } else {
-        ContourPass<true>(chart, lineTolerance, c, t, n, cols, cross, redo);
-    }
-    // The starts in another row than their ends, the last one repeated to fill four lanes.
-    int crossing[kH51MaxContourPoints + 4];
-    int crossings = 0;
-    for (int b = 0; b < n / 4; ++b) {
-        for (unsigned lanes = cross[b]; lanes != 0; lanes &= lanes - 1) {
-            crossing[crossings++] = 4 * b + std::countr_zero(lanes);
-        }
-    }
-    for (int k = 0; k < crossings; k += 4) {
-        alignas(16) int step[4], rows[4], columns[4], values[4], offsets[4];
-        alignas(32) double x[4], offset[4], width[4], value[4];
-        for (int lane = 0; lane < 4; ++lane) {
-            const int m = crossing[k + lane < crossings ? k + lane : crossings - 1];
-            step[lane] = m;
-            rows[lane] = t.cell[m];
-            columns[lane] = cols[m];
-            x[lane] = c.x[m];
-            offset[lane] = t.offset[m];
-            width[lane] = t.width[m];
-        }
-        CellOffsets(_mm_load_si128(reinterpret_cast<const __m128i*>(rows)),
-                    _mm_load_si128(reinterpret_cast<const __m128i*>(columns)), values, offsets);
-        __m256d e, d;
-        AlongRows(chart, values, offsets, _mm256_load_pd(x), e, d);
-        _mm256_store_pd(value, Across(e, d, _mm256_load_pd(offset), _mm256_load_pd(width)));
-        for (int lane = 0; lane < 4 && k + lane < crossings; ++lane) {
-            c.atStart[step[lane]] = value[lane];
-        }
-    }
-    return masked;
-}
-
 bool HasAvx2() {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2;
@@ -653,43 +541,20 @@ bool IsStandardInfluenceTable(const InfluenceTableData& table) {
     return std::memcmp(table.data(), kTable.data(), sizeof(double) * kTable.size()) == 0;
 }
 
-void ContourChartValues(const InfluenceTableData& table, double lineTolerance, ContourLookups& c) {
+namespace {
+
+// The values of the lookups and the sum of ContourChartSum.
+double ChartPass(const InfluenceTableData& table, double lineTolerance, ContourLookups& c,
+                 const double* flip) {
     const int n = c.count;
     if (n < 0 || n > kH51MaxContourPoints) RaiseError(kErrSubscript);
     const FastChart& chart = Chart();
-    int done = 0;
-#if defined(TORVEL_X86_KERNELS)
-    if (HasAvx2()) {
-        done = n - n % 4;
-        for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
-        unsigned char redo[kH51MaxContourPoints / 4];
-        const bool masked = ContourValuesAvx2(chart, lineTolerance, c, done, redo);
-        for (int b = 0; masked && b < done / 4; ++b) {
-            for (unsigned lanes = redo[b]; lanes != 0; lanes &= lanes - 1) {
-                const int m = 4 * b + std::countr_zero(lanes);
-                c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
-                c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
-            }
-        }
-    }
-#endif
-    for (int m = done; m < n; ++m) {
-        c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
-        c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
-    }
-}
-
-double ContourChartSum(const InfluenceTableData& table, double lineTolerance, ContourLookups& c,
-                       const double* flip) {
-    const int n = c.count;
-    if (n < 0 || n > kH51MaxContourPoints) RaiseError(kErrSubscript);
     int done = 0;  // steps summed
     double sum = 0;
 #if defined(TORVEL_X86_KERNELS)
     if (HasAvx2()) {
         done = n - n % 4;
         for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
-        const FastChart& chart = Chart();
         AxisParts t;
         const bool tOn = FillAxisParts(chart, c.t, done + 1, t);
         // A contour wholly on the chart needs no masks; near the edge line only a point off the
@@ -697,19 +562,28 @@ double ContourChartSum(const InfluenceTableData& table, double lineTolerance, Co
         sum = tOn && AllOnAxis(c.x, done)
                   ? ContourPassSum<false>(chart, table, lineTolerance, c, t, done, flip)
                   : ContourPassSum<true>(chart, table, lineTolerance, c, t, done, flip);
-        for (int m = done; m < n; ++m) {
-            c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
-            c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
-        }
     }
 #endif
-    if (done == 0 && n > 0) ContourChartValues(table, lineTolerance, c);
     for (int m = done; m < n; ++m) {
+        c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
+        c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
         const double f1 = std::signbit(flip[m]) ? -c.atEnd[m] : c.atEnd[m];
         const double f0 = std::signbit(flip[m]) ? -c.atStart[m] : c.atStart[m];
         sum += f1 - f0;
     }
     return sum;
+}
+
+}  // namespace
+
+void ContourChartValues(const InfluenceTableData& table, double lineTolerance, ContourLookups& c) {
+    static const double kNoFlips[kH51MaxContourPoints] = {};
+    ChartPass(table, lineTolerance, c, kNoFlips);
+}
+
+double ContourChartSum(const InfluenceTableData& table, double lineTolerance, ContourLookups& c,
+                       const double* flip) {
+    return ChartPass(table, lineTolerance, c, flip);
 }
 
 }  // namespace torvel
