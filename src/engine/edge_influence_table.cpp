@@ -211,15 +211,8 @@ namespace {
 
 constexpr int kCells = kN - 1;  // cells per axis
 
-// What the interpolation of one cell needs, the differences formed as the lookup forms them.
-struct alignas(64) Cell {
-    double g00, dg0;  // lower row: value at s0, value at s1 minus it
-    double g01, dg1;  // upper row
-    double s0, ds;    // s1 - s0
-    double t0, dt;    // t1 - t0
-};
-
-// The chart values of a cell alone, for the four-lane loads.
+// The chart values of one cell, the differences formed as the lookup forms them: lower row
+// at s0 and at s1 minus it, the same of the upper row.
 struct alignas(32) CellValues {
     double g00, dg0, g01, dg1;
 };
@@ -230,8 +223,7 @@ struct alignas(32) CellValues {
 constexpr int kBuckets = 162;
 
 struct FastChart {
-    std::array<Cell, kCells * kCells> cells;         // row by row
-    std::array<CellValues, kCells * kCells> values;  // the same cells' chart values
+    std::array<CellValues, kCells * kCells> values;  // row by row
     // By cell: the axis value at its start and the next one minus it.
     alignas(16) std::array<double, 2 * kCells> lowerStep;
     alignas(32) std::array<int, kBuckets> below;     // axis values 1 .. kN - 2 below the centre
@@ -243,20 +235,11 @@ const FastChart& Chart() {
         FastChart c{};
         const double* g = kTable.data();
         const double* s = g + 1;
-        const double* t = g + 1 + kN;
         auto at = [g](int i, int j) { return g[GridIndex(i + 1, j + 1)]; };
         for (int r = 0; r < kCells; ++r) {
             for (int col = 0; col < kCells; ++col) {
-                Cell& cell = c.cells[r * kCells + col];
-                cell.g00 = at(col, r);
-                cell.dg0 = at(col + 1, r) - at(col, r);
-                cell.g01 = at(col, r + 1);
-                cell.dg1 = at(col + 1, r + 1) - at(col, r + 1);
-                cell.s0 = s[col];
-                cell.ds = s[col + 1] - s[col];
-                cell.t0 = t[r];
-                cell.dt = t[r + 1] - t[r];
-                c.values[r * kCells + col] = {cell.g00, cell.dg0, cell.g01, cell.dg1};
+                c.values[r * kCells + col] = {at(col, r), at(col + 1, r) - at(col, r),
+                                              at(col, r + 1), at(col + 1, r + 1) - at(col, r + 1)};
             }
         }
         // The two axes are one: s0, ds of a column are t0, dt of the row with its number.
@@ -295,18 +278,21 @@ inline bool OnChart(double x, double y) {
     return x >= 0 && x < kAxis[kN - 1] && y >= 0 && y < kAxis[kN - 1];
 }
 
-inline double Interpolate(const Cell& c, double x, double y) {
-    const double e = c.g00 + c.dg0 * (x - c.s0) / c.ds;
-    const double d = c.g01 + c.dg1 * (x - c.s0) / c.ds;
-    return e + (d - e) * (y - c.t0) / c.dt;
+// The bilinear interpolation in the cell of row and col, in the lookup's order.
+inline double Interpolate(const FastChart& chart, int row, int col, double x, double y) {
+    const CellValues& c = chart.values[row * kCells + col];
+    const double s0 = chart.lowerStep[2 * col], ds = chart.lowerStep[2 * col + 1];
+    const double t0 = chart.lowerStep[2 * row], dt = chart.lowerStep[2 * row + 1];
+    const double e = c.g00 + c.dg0 * (x - s0) / ds;
+    const double d = c.g01 + c.dg1 * (x - s0) / ds;
+    return e + (d - e) * (y - t0) / dt;
 }
 
 // One lookup as ChartValues gives it.
 inline double ChartValue(const FastChart& chart, const InfluenceTableData& table, double x,
                          double y, double lineTolerance) {
     if (OnChart(x, y)) {
-        const int cell = CellIndexOnAxis(chart, y) * kCells + CellIndexOnAxis(chart, x);
-        return Interpolate(chart.cells[cell], x, y);
+        return Interpolate(chart, CellIndexOnAxis(chart, y), CellIndexOnAxis(chart, x), x, y);
     }
     if (std::fabs(y) >= lineTolerance) return 0;
     double value;
@@ -398,6 +384,39 @@ TORVEL_AVX2 bool FillAxisParts(const FastChart& chart, const double* v, int coun
     if (k < count) FillAxisGroup(chart, v, k, a);
     for (; k < count; ++k) on = on && v[k] >= 0 && v[k] < kAxis[kN - 1];
     return on;
+}
+
+// FillAxisParts of the points of a contour, kept for the last few: the wheels of a layout at
+// angle 0 that lie across from each other share their points' t to the bit, and so do the
+// single wheels of a superposition at one thickness.
+struct PointPartsCache {
+    static constexpr int kEntries = 3;
+    struct Entry {
+        int count = -1;
+        bool on = false;
+        alignas(32) double t[kH51MaxContourPoints + 4];
+        AxisParts parts;
+    };
+    Entry entries[kEntries];
+    int next = 0;
+};
+
+TORVEL_AVX2 const AxisParts& PointParts(const FastChart& chart, const double* t, int count,
+                                        bool& on) {
+    thread_local PointPartsCache cache;
+    const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(count);
+    for (const PointPartsCache::Entry& entry : cache.entries) {
+        if (entry.count == count && std::memcmp(entry.t, t, bytes) == 0) {
+            on = entry.on;
+            return entry.parts;
+        }
+    }
+    PointPartsCache::Entry& entry = cache.entries[cache.next];
+    cache.next = (cache.next + 1) % PointPartsCache::kEntries;
+    entry.count = count;
+    std::memcpy(entry.t, t, bytes);
+    entry.on = on = FillAxisParts(chart, t, count, entry.parts);
+    return entry.parts;
 }
 
 // e and d of Interpolate for four lookups at x: the cells' chart values by byte offsets into
@@ -555,8 +574,8 @@ double ChartPass(const InfluenceTableData& table, double lineTolerance, ContourL
     if (HasAvx2()) {
         done = n - n % 4;
         for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
-        AxisParts t;
-        const bool tOn = FillAxisParts(chart, c.t, done + 1, t);
+        bool tOn;
+        const AxisParts& t = PointParts(chart, c.t, done + 1, tOn);
         // A contour wholly on the chart needs no masks; near the edge line only a point off the
         // chart differs.
         sum = tOn && AllOnAxis(c.x, done)

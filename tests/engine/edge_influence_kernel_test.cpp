@@ -159,18 +159,25 @@ TEST(ContourChartSum, AsTheSumOfSingleLookups) {
                     flip[m] = negative(random) ? -0.0 : 0.0;
                 }
             }
-            double plain = 0;
-            for (int m = 0; m < count; ++m) {
-                double f1 = PlainChartValue(table, c.x[m], c.t[m + 1]);
-                double f0 = PlainChartValue(table, c.x[m], c.t[m]);
-                if (std::signbit(flip[m])) {
-                    f1 = -f1;
-                    f0 = -f0;
+            // The same points into the slab a second time with other points along the edge,
+            // as for wheels across from each other.
+            for (int again = 0; again < 2; ++again) {
+                if (again == 1) {
+                    for (int m = 0; m < count; ++m) c.x[m] = onChart(random);
                 }
-                plain += f1 - f0;
+                double plain = 0;
+                for (int m = 0; m < count; ++m) {
+                    double f1 = PlainChartValue(table, c.x[m], c.t[m + 1]);
+                    double f0 = PlainChartValue(table, c.x[m], c.t[m]);
+                    if (std::signbit(flip[m])) {
+                        f1 = -f1;
+                        f0 = -f0;
+                    }
+                    plain += f1 - f0;
+                }
+                EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)), Bits(plain))
+                    << count << " steps, round " << round << ", again " << again;
             }
-            EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)), Bits(plain))
-                << count << " steps, round " << round;
         }
     }
 }
