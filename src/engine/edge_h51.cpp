@@ -194,10 +194,9 @@ bool HasAvx2() {
     return avx2;
 }
 
-// WheelInfluenceStandard of up to four wheels first .. first + count - 1, four contour points
-// at a time with the scalar operations.
-TORVEL_AVX2 void WheelInfluencesAvx2(const H51EngineState& e, const Placement& p, int first,
-                                     int count, double* sums) {
+// WheelInfluenceStandard with the contour points four at a time, by the scalar operations.
+TORVEL_AVX2 double WheelInfluenceAvx2(const H51EngineState& e, const Placement& p, double xk,
+                                      double yk) {
     const int n = static_cast<int>(e.NPT);
     if (n > kH51MaxContourPoints) RaiseError(kErrSubscript);
     const double* across = e.ContourAcross.data();
@@ -208,40 +207,35 @@ TORVEL_AVX2 void WheelInfluencesAvx2(const H51EngineState& e, const Placement& p
     ContourLookups c;
     c.count = n;
     alignas(32) double s[kH51MaxContourPoints + 8];
-    for (int w = 0; w < count; ++w) {
-        const double xk = e.WheelXPos[first + w], yk = e.WheelYPos[first + w];
-        // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
-        p.ToSlab(xk + e.Beta, yk, s[0], c.t[0]);
-        int m = 0;
-        for (; m + 4 <= n; m += 4) {
-            const __m256d dx =
-                _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(xk), _mm256_loadu_pd(across + m)), x0);
-            const __m256d dy =
-                _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(yk), _mm256_loadu_pd(along + m)), y0);
-            _mm256_storeu_pd(s + m + 1,
-                             _mm256_sub_pd(_mm256_mul_pd(dx, cosG), _mm256_mul_pd(dy, sinG)));
-            _mm256_storeu_pd(c.t + m + 1,
-                             _mm256_add_pd(_mm256_mul_pd(dx, sinG), _mm256_mul_pd(dy, cosG)));
-        }
-        for (; m < n; ++m) p.ToSlab(xk + across[m], yk + along[m], s[m + 1], c.t[m + 1]);
-        // (s0 + s1) / 2 as a product by 0.5: the same real number, rounded once either way.
-        alignas(32) double flip[kH51MaxContourPoints];  // the sign bit where the middle is < 0
-        for (m = 0; m + 4 <= n; m += 4) {
-            const __m256d mid =
-                _mm256_mul_pd(_mm256_add_pd(_mm256_load_pd(s + m), _mm256_loadu_pd(s + m + 1)),
-                              _mm256_set1_pd(0.5));
-            _mm256_store_pd(c.x + m, _mm256_andnot_pd(signBit, mid));
-            _mm256_store_pd(
-                flip + m,
-                _mm256_and_pd(_mm256_cmp_pd(mid, _mm256_setzero_pd(), _CMP_LT_OQ), signBit));
-        }
-        for (; m < n; ++m) {
-            const double mid = (s[m] + s[m + 1]) / 2;
-            c.x[m] = std::fabs(mid);
-            flip[m] = mid < 0 ? -0.0 : 0.0;
-        }
-        sums[w] = ContourChartSum(e.InfluenceTable, kEdgeLineTolerance, c, flip);
+    // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
+    p.ToSlab(xk + e.Beta, yk, s[0], c.t[0]);
+    int m = 0;
+    for (; m + 4 <= n; m += 4) {
+        const __m256d dx =
+            _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(xk), _mm256_loadu_pd(across + m)), x0);
+        const __m256d dy =
+            _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(yk), _mm256_loadu_pd(along + m)), y0);
+        _mm256_storeu_pd(s + m + 1,
+                         _mm256_sub_pd(_mm256_mul_pd(dx, cosG), _mm256_mul_pd(dy, sinG)));
+        _mm256_storeu_pd(c.t + m + 1,
+                         _mm256_add_pd(_mm256_mul_pd(dx, sinG), _mm256_mul_pd(dy, cosG)));
     }
+    for (; m < n; ++m) p.ToSlab(xk + across[m], yk + along[m], s[m + 1], c.t[m + 1]);
+    // (s0 + s1) / 2 as a product by 0.5: the same real number, rounded once either way.
+    alignas(32) double flip[kH51MaxContourPoints];  // the sign bit where the middle is < 0
+    for (m = 0; m + 4 <= n; m += 4) {
+        const __m256d mid = _mm256_mul_pd(
+            _mm256_add_pd(_mm256_load_pd(s + m), _mm256_loadu_pd(s + m + 1)), _mm256_set1_pd(0.5));
+        _mm256_store_pd(c.x + m, _mm256_andnot_pd(signBit, mid));
+        _mm256_store_pd(
+            flip + m, _mm256_and_pd(_mm256_cmp_pd(mid, _mm256_setzero_pd(), _CMP_LT_OQ), signBit));
+    }
+    for (; m < n; ++m) {
+        const double mid = (s[m] + s[m + 1]) / 2;
+        c.x[m] = std::fabs(mid);
+        flip[m] = mid < 0 ? -0.0 : 0.0;
+    }
+    return ContourChartSum(e.InfluenceTable, kEdgeLineTolerance, c, flip);
 }
 #endif
 
@@ -269,23 +263,21 @@ void IntegrateOnTable(H51EngineState& e, bool standard) {
 
     for (int g = 1; g <= e.NAngles; ++g) {
         const Placement place = PlaceGear(e, e.Angle[g]);
-        int done = 0;
-#if defined(__x86_64__) || defined(__i386__)
-        if (standard && HasAvx2()) {
-            for (; done < e.NW; done += 4) {
-                double sums[4];
-                const int count = e.NW - done < 4 ? static_cast<int>(e.NW) - done : 4;
-                WheelInfluencesAvx2(e, place, done + 1, count, sums);
-                for (int w = 0; w < count; ++w) e.WheelSum(done + 1 + w, g) = sums[w];
-            }
-        }
-#endif
-        for (int k = done + 1; k <= e.NW; ++k) {
+        for (int k = 1; k <= e.NW; ++k) {
             const double x = e.WheelXPos[k], y = e.WheelYPos[k];
-            e.WheelSum(k, g) =
-                standard ? WheelInfluenceStandard(e, place, x, y) : WheelInfluence(e, place, x, y);
+            double sum;
+#if defined(__x86_64__) || defined(__i386__)
+            if (standard && HasAvx2()) {
+                sum = WheelInfluenceAvx2(e, place, x, y);
+            } else
+#endif
+            {
+                sum = standard ? WheelInfluenceStandard(e, place, x, y)
+                               : WheelInfluence(e, place, x, y);
+            }
+            e.WheelSum(k, g) = sum;
+            e.AngleSum[g] += e.WheelSum(k, g);
         }
-        for (int k = 1; k <= e.NW; ++k) e.AngleSum[g] += e.WheelSum(k, g);
         const double moment = l * l / 10000 * e.P * e.AngleSum[g];
         e.PVMTST[g] = Checked(Div(6 * moment, e.H * e.H));
     }
