@@ -459,8 +459,8 @@ TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d offset, __m256d 
 
 // The values of the first n steps (n a multiple of 4) and the sum of ContourChartSum over them,
 // in m order, as the values come; a start in another row than its end is interpolated again
-// at once. masked: some point may lie off the chart.
-template <bool masked>
+// at once. masked: some point may lie off the chart; keep: the values are stored.
+template <bool masked, bool keep>
 TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableData& table,
                                   double lineTolerance, ContourLookups& c, const AxisParts& t,
                                   int n, const double* flip) {
@@ -513,8 +513,10 @@ TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableDa
                 atStart = _mm256_and_pd(atStart, onStart);
             }
         }
-        _mm256_store_pd(c.atEnd + m, atEnd);
-        _mm256_store_pd(c.atStart + m, atStart);
+        if (keep || (masked && redo != 0)) {
+            _mm256_store_pd(c.atEnd + m, atEnd);
+            _mm256_store_pd(c.atStart + m, atStart);
+        }
         if (masked && redo != 0) {
             // Off the chart near the edge line: the continued table, one lookup at a time.
             for (unsigned lanes = static_cast<unsigned>(redo); lanes != 0; lanes &= lanes - 1) {
@@ -562,9 +564,9 @@ bool IsStandardInfluenceTable(const InfluenceTableData& table) {
 
 namespace {
 
-// The values of the lookups and the sum of ContourChartSum.
+// The sum of ContourChartSum; keep: the values of the lookups too.
 double ChartPass(const InfluenceTableData& table, double lineTolerance, ContourLookups& c,
-                 const double* flip) {
+                 const double* flip, bool keep) {
     const int n = c.count;
     if (n < 0 || n > kH51MaxContourPoints) RaiseError(kErrSubscript);
     const FastChart& chart = Chart();
@@ -578,9 +580,10 @@ double ChartPass(const InfluenceTableData& table, double lineTolerance, ContourL
         const AxisParts& t = PointParts(chart, c.t, done + 1, tOn);
         // A contour wholly on the chart needs no masks; near the edge line only a point off the
         // chart differs.
-        sum = tOn && AllOnAxis(c.x, done)
-                  ? ContourPassSum<false>(chart, table, lineTolerance, c, t, done, flip)
-                  : ContourPassSum<true>(chart, table, lineTolerance, c, t, done, flip);
+        const bool on = tOn && AllOnAxis(c.x, done);
+        auto pass = on ? (keep ? ContourPassSum<false, true> : ContourPassSum<false, false>)
+                       : (keep ? ContourPassSum<true, true> : ContourPassSum<true, false>);
+        sum = pass(chart, table, lineTolerance, c, t, done, flip);
     }
 #endif
     for (int m = done; m < n; ++m) {
@@ -597,12 +600,12 @@ double ChartPass(const InfluenceTableData& table, double lineTolerance, ContourL
 
 void ContourChartValues(const InfluenceTableData& table, double lineTolerance, ContourLookups& c) {
     static const double kNoFlips[kH51MaxContourPoints] = {};
-    ChartPass(table, lineTolerance, c, kNoFlips);
+    ChartPass(table, lineTolerance, c, kNoFlips, true);
 }
 
 double ContourChartSum(const InfluenceTableData& table, double lineTolerance, ContourLookups& c,
                        const double* flip) {
-    return ChartPass(table, lineTolerance, c, flip);
+    return ChartPass(table, lineTolerance, c, flip, false);
 }
 
 }  // namespace torvel

@@ -40,8 +40,9 @@ struct ContourLookups {
 void ContourChartValues(const InfluenceTableData& table, double lineTolerance,
                         ContourLookups& lookups);
 
-// The values of ContourChartValues and their sum in m order of the steps f1 - f0, f1 and f0
-// the values at the step's end and start, both negated where flip[m] has its sign bit set.
+// The sum in m order of the steps f1 - f0, f1 and f0 the values of ContourChartValues at the
+// step's end and start, both negated where flip[m] has its sign bit set. atEnd and atStart are
+// left undefined.
 double ContourChartSum(const InfluenceTableData& table, double lineTolerance,
                        ContourLookups& lookups, const double* flip);
 
