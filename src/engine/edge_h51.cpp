@@ -252,8 +252,8 @@ void IntegrateOnTable(H51EngineState& e, bool standard) {
     for (int g = 1; g <= e.WheelSumAngles; ++g) {
         for (int k = 1; k <= e.WheelSumWheels; ++k) e.WheelSum(k, g) = 0;
     }
-    e.WheelSumWheels = e.NW;
-    e.WheelSumAngles = e.NAngles;
+    e.WheelSumWheels = e.NW < kH51MaxWheels ? e.NW : kH51MaxWheels;
+    e.WheelSumAngles = e.NAngles < kH51ListSize ? e.NAngles : kH51ListSize;
     e.AngleSum.Fill(0);
     e.PVMTST.Fill(0);
 

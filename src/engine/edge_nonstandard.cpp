@@ -67,7 +67,7 @@ void StartRunCache(ProgramState& state) {
     last.P = rec.P;
     last.G = ns.WheelLoad;
     ns.RunCacheEntries.clear();
-    // A wrap of the count to 0 frees the slots at last by hand.
+    // When the count wraps around, the slots are freed one by one.
     if (++ns.RunCacheGeneration == 0) {
         for (H51RunCacheSlot& slot : ns.RunCache) slot.Generation = 0;
         ns.RunCacheGeneration = 1;
