@@ -34,8 +34,31 @@ struct Placement {
 };
 
 // Only the two orientations of the system are defined; any other angle is refused.
+// cos and sin of gamma, kept for the two angles last asked for: the runs repeat them.
+void CosSin(double gamma, double& c, double& s) {
+    struct Angle {
+        std::uint64_t bits;
+        double c, s;
+        bool set;
+    };
+    thread_local Angle last[2] = {};
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(gamma);
+    for (const Angle& a : last) {
+        if (a.set && a.bits == bits) {
+            c = a.c;
+            s = a.s;
+            return;
+        }
+    }
+    c = std::cos(gamma);
+    s = std::sin(gamma);
+    last[1] = last[0];
+    last[0] = {bits, c, s, true};
+}
+
 Placement PlaceGear(const H51EngineState& e, double gamma) {
-    Placement p{0, 0, std::cos(gamma), std::sin(gamma)};
+    Placement p{0, 0, 0, 0};
+    CosSin(gamma, p.cosG, p.sinG);
     if (std::fabs(gamma) <= kAngleTolerance) {
         p.x0 = -(e.XA[static_cast<int>(e.NA2)] + e.DeltaL);
         p.y0 = -(e.Alpha + e.YC[1]);
@@ -206,34 +229,37 @@ TORVEL_AVX2 double WheelInfluenceAvx2(const H51EngineState& e, const Placement& 
     const __m256d signBit = _mm256_set1_pd(-0.0);
     ContourLookups c;
     c.count = n;
-    alignas(32) double s[kH51MaxContourPoints + 8];
+    alignas(32) double flip[kH51MaxContourPoints];  // the sign bit where the middle is < 0
     // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
-    p.ToSlab(xk + e.Beta, yk, s[0], c.t[0]);
+    double s0;
+    p.ToSlab(xk + e.Beta, yk, s0, c.t[0]);
+    __m256d last = _mm256_set1_pd(s0);  // s of the four points before, the last in lane 3
     int m = 0;
     for (; m + 4 <= n; m += 4) {
         const __m256d dx =
             _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(xk), _mm256_loadu_pd(across + m)), x0);
         const __m256d dy =
             _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(yk), _mm256_loadu_pd(along + m)), y0);
-        _mm256_storeu_pd(s + m + 1,
-                         _mm256_sub_pd(_mm256_mul_pd(dx, cosG), _mm256_mul_pd(dy, sinG)));
+        const __m256d sv = _mm256_sub_pd(_mm256_mul_pd(dx, cosG), _mm256_mul_pd(dy, sinG));
         _mm256_storeu_pd(c.t + m + 1,
                          _mm256_add_pd(_mm256_mul_pd(dx, sinG), _mm256_mul_pd(dy, cosG)));
-    }
-    for (; m < n; ++m) p.ToSlab(xk + across[m], yk + along[m], s[m + 1], c.t[m + 1]);
-    // (s0 + s1) / 2 as a product by 0.5: the same real number, rounded once either way.
-    alignas(32) double flip[kH51MaxContourPoints];  // the sign bit where the middle is < 0
-    for (m = 0; m + 4 <= n; m += 4) {
-        const __m256d mid = _mm256_mul_pd(
-            _mm256_add_pd(_mm256_load_pd(s + m), _mm256_loadu_pd(s + m + 1)), _mm256_set1_pd(0.5));
+        // s of points m .. m + 3: the last one before and the first three of these.
+        const __m256d before = _mm256_shuffle_pd(_mm256_permute2f128_pd(last, sv, 0x21), sv, 5);
+        // (s0 + s1) / 2 as a product by 0.5: the same real number, rounded once either way.
+        const __m256d mid = _mm256_mul_pd(_mm256_add_pd(before, sv), _mm256_set1_pd(0.5));
         _mm256_store_pd(c.x + m, _mm256_andnot_pd(signBit, mid));
         _mm256_store_pd(
             flip + m, _mm256_and_pd(_mm256_cmp_pd(mid, _mm256_setzero_pd(), _CMP_LT_OQ), signBit));
+        last = sv;
     }
+    double sPrev = m == 0 ? s0 : last[3];
     for (; m < n; ++m) {
-        const double mid = (s[m] + s[m + 1]) / 2;
+        double sNext;
+        p.ToSlab(xk + across[m], yk + along[m], sNext, c.t[m + 1]);
+        const double mid = (sPrev + sNext) / 2;
         c.x[m] = std::fabs(mid);
         flip[m] = mid < 0 ? -0.0 : 0.0;
+        sPrev = sNext;
     }
     return ContourChartSum(e.InfluenceTable, kEdgeLineTolerance, c, flip);
 }

@@ -21,14 +21,18 @@ std::uint64_t KeyBits(double v) {
     return std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v);
 }
 
+// The fields times odd constants of their own, summed: the products do not wait for each other.
 std::uint64_t RecordHash(const H51Input& r) {
-    std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+    std::uint64_t h = 0;
+    std::uint64_t factor = 0x9e3779b97f4a7c15ULL;
     for (double v : {r.H, r.K, static_cast<double>(r.NGAMMA), r.GAMMA, r.G, r.P, r.DELTA, r.XNA,
                      r.XNB, r.XNC, r.XND, r.SA, r.SB, r.SC, r.SD}) {
-        h = (h ^ KeyBits(v)) * 0xff51afd7ed558ccdULL;
-        h ^= h >> 32;
+        h += KeyBits(v) * factor;
+        factor += 0x6a09e667f3bcc908ULL;  // stays odd
     }
-    return h;
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return h ^ (h >> 32);
 }
 
 // RunH51 of H51Rec, or the stress of an equal record run before: a run is a function of its
