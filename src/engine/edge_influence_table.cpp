@@ -386,33 +386,37 @@ TORVEL_AVX2 bool FillAxisParts(const FastChart& chart, const double* v, int coun
     return on;
 }
 
-// FillAxisParts of the points of a contour, kept for the last few: the wheels of a layout at
-// angle 0 that lie across from each other share their points' t to the bit, and so do the
-// single wheels of a superposition at one thickness.
+// FillAxisParts of the points of a contour, kept for the three sets last used: the wheels of a
+// layout at angle 0 that lie across from each other share their points' t to the bit, and so
+// do the single wheels of a superposition at one thickness.
 struct PointPartsCache {
     static constexpr int kEntries = 3;
     struct Entry {
         int count = -1;
         bool on = false;
+        unsigned used = 0;  // when last used
         alignas(32) double t[kH51MaxContourPoints + 4];
         AxisParts parts;
     };
     Entry entries[kEntries];
-    int next = 0;
+    unsigned clock = 0;
 };
 
 TORVEL_AVX2 const AxisParts& PointParts(const FastChart& chart, const double* t, int count,
                                         bool& on) {
     thread_local PointPartsCache cache;
     const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(count);
-    for (const PointPartsCache::Entry& entry : cache.entries) {
+    PointPartsCache::Entry* oldest = &cache.entries[0];
+    for (PointPartsCache::Entry& entry : cache.entries) {
         if (entry.count == count && std::memcmp(entry.t, t, bytes) == 0) {
+            entry.used = ++cache.clock;
             on = entry.on;
             return entry.parts;
         }
+        if (entry.used < oldest->used) oldest = &entry;
     }
-    PointPartsCache::Entry& entry = cache.entries[cache.next];
-    cache.next = (cache.next + 1) % PointPartsCache::kEntries;
+    PointPartsCache::Entry& entry = *oldest;
+    entry.used = ++cache.clock;
     entry.count = count;
     std::memcpy(entry.t, t, bytes);
     entry.on = on = FillAxisParts(chart, t, count, entry.parts);
