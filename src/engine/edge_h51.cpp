@@ -1,4 +1,10 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "engine/edge_stress.h"
 #include "support/numeric.h"
@@ -28,8 +34,31 @@ struct Placement {
 };
 
 // Only the two orientations of the system are defined; any other angle is refused.
+// cos and sin of gamma, kept for the two angles last asked for: the runs repeat them.
+void CosSin(double gamma, double& c, double& s) {
+    struct Angle {
+        std::uint64_t bits;
+        double c, s;
+        bool set;
+    };
+    thread_local Angle last[2] = {};
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(gamma);
+    for (const Angle& a : last) {
+        if (a.set && a.bits == bits) {
+            c = a.c;
+            s = a.s;
+            return;
+        }
+    }
+    c = std::cos(gamma);
+    s = std::sin(gamma);
+    last[1] = last[0];
+    last[0] = {bits, c, s, true};
+}
+
 Placement PlaceGear(const H51EngineState& e, double gamma) {
-    Placement p{0, 0, std::cos(gamma), std::sin(gamma)};
+    Placement p{0, 0, 0, 0};
+    CosSin(gamma, p.cosG, p.sinG);
     if (std::fabs(gamma) <= kAngleTolerance) {
         p.x0 = -(e.XA[static_cast<int>(e.NA2)] + e.DeltaL);
         p.y0 = -(e.Alpha + e.YC[1]);
@@ -104,10 +133,23 @@ void BuildUnitContour(H51EngineState& e) {
     e.UnitContourPi = e.Pi;
 }
 
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The runs of one superposition share the print: the contour is kept while the unit contour,
+// beta and alpha stay the same to the bit.
 void BuildContour(H51EngineState& e) {
-    if (e.UnitContourNQ != e.NQ || e.UnitContourR != e.R || e.UnitContourPi != e.Pi) {
-        BuildUnitContour(e);
+    const bool sameUnit =
+        e.UnitContourNQ == e.NQ && e.UnitContourR == e.R && e.UnitContourPi == e.Pi;
+    if (!sameUnit) BuildUnitContour(e);
+    if (sameUnit && e.ContourPoints == e.NPT && SameBits(e.ContourBeta, e.Beta) &&
+        SameBits(e.ContourAlpha, e.Alpha)) {
+        return;
     }
+    e.ContourPoints = e.NPT;
+    e.ContourBeta = e.Beta;
+    e.ContourAlpha = e.Alpha;
     for (int m = 1; m <= e.NPT; ++m) {
         e.ContourAcross[m] = e.UnitAcross[m] * e.Beta;
         e.ContourAlong[m] = e.UnitAlong[m] * e.Alpha;
@@ -167,6 +209,106 @@ double WheelInfluenceStandard(const H51EngineState& e, const Placement& p, doubl
     return sum;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#define TORVEL_AVX2 __attribute__((target("avx2")))
+
+bool HasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// WheelInfluenceStandard with the contour points four at a time, by the scalar operations.
+TORVEL_AVX2 double WheelInfluenceAvx2(const H51EngineState& e, const Placement& p, double xk,
+                                      double yk) {
+    const int n = static_cast<int>(e.NPT);
+    if (n > kH51MaxContourPoints) RaiseError(kErrSubscript);
+    const double* across = e.ContourAcross.data();
+    const double* along = e.ContourAlong.data();
+    const __m256d x0 = _mm256_set1_pd(p.x0), y0 = _mm256_set1_pd(p.y0);
+    const __m256d cosG = _mm256_set1_pd(p.cosG), sinG = _mm256_set1_pd(p.sinG);
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    ContourLookups c;
+    c.count = n;
+    alignas(32) double flip[kH51MaxContourPoints];  // the sign bit where the middle is < 0
+    // Point m + 1 of s and t is contour point m; point 0 is where the contour starts.
+    double s0;
+    p.ToSlab(xk + e.Beta, yk, s0, c.t[0]);
+    __m256d last = _mm256_set1_pd(s0);  // s of the four points before, the last in lane 3
+    int m = 0;
+    for (; m + 4 <= n; m += 4) {
+        const __m256d dx =
+            _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(xk), _mm256_loadu_pd(across + m)), x0);
+        const __m256d dy =
+            _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(yk), _mm256_loadu_pd(along + m)), y0);
+        const __m256d sv = _mm256_sub_pd(_mm256_mul_pd(dx, cosG), _mm256_mul_pd(dy, sinG));
+        _mm256_storeu_pd(c.t + m + 1,
+                         _mm256_add_pd(_mm256_mul_pd(dx, sinG), _mm256_mul_pd(dy, cosG)));
+        // s of points m .. m + 3: the last one before and the first three of these.
+        const __m256d before = _mm256_shuffle_pd(_mm256_permute2f128_pd(last, sv, 0x21), sv, 5);
+        // (s0 + s1) / 2 as a product by 0.5: the same real number, rounded once either way.
+        const __m256d mid = _mm256_mul_pd(_mm256_add_pd(before, sv), _mm256_set1_pd(0.5));
+        _mm256_store_pd(c.x + m, _mm256_andnot_pd(signBit, mid));
+        _mm256_store_pd(
+            flip + m, _mm256_and_pd(_mm256_cmp_pd(mid, _mm256_setzero_pd(), _CMP_LT_OQ), signBit));
+        last = sv;
+    }
+    double sPrev = m == 0 ? s0 : last[3];
+    for (; m < n; ++m) {
+        double sNext;
+        p.ToSlab(xk + across[m], yk + along[m], sNext, c.t[m + 1]);
+        const double mid = (sPrev + sNext) / 2;
+        c.x[m] = std::fabs(mid);
+        flip[m] = mid < 0 ? -0.0 : 0.0;
+        sPrev = sNext;
+    }
+    return ContourChartSum(e.InfluenceTable, kEdgeLineTolerance, c, flip);
+}
+#endif
+
+// The influence sums and stresses of the layout; standard: the table is the standard one.
+void IntegrateOnTable(H51EngineState& e, bool standard) {
+    const double l = e.RadiusOfRelativeStiffness;
+    e.B = Sqrt(e.AREA / (e.R * e.Pi));
+    e.A = Sqrt(e.R * e.AREA / e.Pi);
+    e.Beta = Div(e.B, l);
+    e.Alpha = Div(e.A, l);
+    e.DeltaL = Div(e.Offset[1], l);
+
+    // Only the part of the last run is not 0 yet.
+    for (int g = 1; g <= e.WheelSumAngles; ++g) {
+        for (int k = 1; k <= e.WheelSumWheels; ++k) e.WheelSum(k, g) = 0;
+    }
+    e.WheelSumWheels = e.NW < kH51MaxWheels ? e.NW : kH51MaxWheels;
+    e.WheelSumAngles = e.NAngles < kH51ListSize ? e.NAngles : kH51ListSize;
+    e.AngleSum.Fill(0);
+    e.PVMTST.Fill(0);
+
+    e.NQ = static_cast<Long>(RoundHalfEven(e.RequestedPoints / 4.0 + 0.99999999));
+    e.NPT = 4 * e.NQ;
+    BuildContour(e);
+
+    for (int g = 1; g <= e.NAngles; ++g) {
+        const Placement place = PlaceGear(e, e.Angle[g]);
+        for (int k = 1; k <= e.NW; ++k) {
+            const double x = e.WheelXPos[k], y = e.WheelYPos[k];
+            double sum;
+#if defined(__x86_64__) || defined(__i386__)
+            if (standard && HasAvx2()) {
+                sum = WheelInfluenceAvx2(e, place, x, y);
+            } else
+#endif
+            {
+                sum = standard ? WheelInfluenceStandard(e, place, x, y)
+                               : WheelInfluence(e, place, x, y);
+            }
+            e.WheelSum(k, g) = sum;
+            e.AngleSum[g] += e.WheelSum(k, g);
+        }
+        const double moment = l * l / 10000 * e.P * e.AngleSum[g];
+        e.PVMTST[g] = Checked(Div(6 * moment, e.H * e.H));
+    }
+}
+
 }  // namespace
 
 double RunH51(H51EngineState& engine, const H51Input& rec) {
@@ -197,14 +339,17 @@ double RunH51(H51EngineState& engine, const H51Input& rec) {
         e.Angle[2] = 90;
     }
 
-    LoadInfluenceTable(e.InfluenceTable);
+    if (!e.InfluenceTableLoaded) {
+        LoadInfluenceTable(e.InfluenceTable);  // and so the standard one below
+        e.InfluenceTableLoaded = true;
+    }
     e.E = kConcreteModulus;
     e.Mu = kPoisson;
     InitH51Problem(e);
 
     e.H = e.Thickness[1];
     ComputeSlabLayout(e);
-    IntegrateEdgeInfluence(e);
+    IntegrateOnTable(e, true);
 
     if (rec.NGAMMA == 1) return e.PVMTST[1];
     return e.PVMTST[1] > e.PVMTST[2] ? e.PVMTST[1] : e.PVMTST[2];
@@ -264,33 +409,7 @@ void ComputeSlabLayout(H51EngineState& e) {
 }
 
 void IntegrateEdgeInfluence(H51EngineState& e) {
-    const double l = e.RadiusOfRelativeStiffness;
-    e.B = Sqrt(e.AREA / (e.R * e.Pi));
-    e.A = Sqrt(e.R * e.AREA / e.Pi);
-    e.Beta = Div(e.B, l);
-    e.Alpha = Div(e.A, l);
-    e.DeltaL = Div(e.Offset[1], l);
-
-    e.WheelSum.Fill(0);
-    e.AngleSum.Fill(0);
-    e.PVMTST.Fill(0);
-
-    e.NQ = static_cast<Long>(RoundHalfEven(e.RequestedPoints / 4.0 + 0.99999999));
-    e.NPT = 4 * e.NQ;
-    BuildContour(e);
-
-    const bool standard = IsStandardInfluenceTable(e.InfluenceTable);
-    for (int g = 1; g <= e.NAngles; ++g) {
-        const Placement place = PlaceGear(e, e.Angle[g]);
-        for (int k = 1; k <= e.NW; ++k) {
-            const double x = e.WheelXPos[k], y = e.WheelYPos[k];
-            e.WheelSum(k, g) =
-                standard ? WheelInfluenceStandard(e, place, x, y) : WheelInfluence(e, place, x, y);
-            e.AngleSum[g] += e.WheelSum(k, g);
-        }
-        const double moment = l * l / 10000 * e.P * e.AngleSum[g];
-        e.PVMTST[g] = Checked(Div(6 * moment, e.H * e.H));
-    }
+    IntegrateOnTable(e, IsStandardInfluenceTable(e.InfluenceTable));
 }
 
 }  // namespace torvel

@@ -1,4 +1,5 @@
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -210,12 +211,10 @@ namespace {
 
 constexpr int kCells = kN - 1;  // cells per axis
 
-// What the interpolation of one cell needs, the differences formed as the lookup forms them.
-struct alignas(64) Cell {
-    double g00, dg0;  // lower row: value at s0, value at s1 minus it
-    double g01, dg1;  // upper row
-    double s0, ds;    // s1 - s0
-    double t0, dt;    // t1 - t0
+// The chart values of one cell, the differences formed as the lookup forms them: lower row
+// at s0 and at s1 minus it, the same of the upper row.
+struct alignas(32) CellValues {
+    double g00, dg0, g01, dg1;
 };
 
 // The cell of v on the standard axis by buckets of 1/40 centred on multiples of 0.025: an axis
@@ -224,7 +223,9 @@ struct alignas(64) Cell {
 constexpr int kBuckets = 162;
 
 struct FastChart {
-    std::array<Cell, kCells * kCells> cells;         // row by row
+    std::array<CellValues, kCells * kCells> values;  // row by row
+    // By cell: the axis value at its start and the next one minus it.
+    alignas(16) std::array<double, 2 * kCells> lowerStep;
     alignas(32) std::array<int, kBuckets> below;     // axis values 1 .. kN - 2 below the centre
     alignas(32) std::array<double, kBuckets> bound;  // the axis value at the centre, or infinity
 };
@@ -234,20 +235,17 @@ const FastChart& Chart() {
         FastChart c{};
         const double* g = kTable.data();
         const double* s = g + 1;
-        const double* t = g + 1 + kN;
         auto at = [g](int i, int j) { return g[GridIndex(i + 1, j + 1)]; };
         for (int r = 0; r < kCells; ++r) {
             for (int col = 0; col < kCells; ++col) {
-                Cell& cell = c.cells[r * kCells + col];
-                cell.g00 = at(col, r);
-                cell.dg0 = at(col + 1, r) - at(col, r);
-                cell.g01 = at(col, r + 1);
-                cell.dg1 = at(col + 1, r + 1) - at(col, r + 1);
-                cell.s0 = s[col];
-                cell.ds = s[col + 1] - s[col];
-                cell.t0 = t[r];
-                cell.dt = t[r + 1] - t[r];
+                c.values[r * kCells + col] = {at(col, r), at(col + 1, r) - at(col, r),
+                                              at(col, r + 1), at(col + 1, r + 1) - at(col, r + 1)};
             }
+        }
+        // The two axes are one: s0, ds of a column are t0, dt of the row with its number.
+        for (int k = 0; k < kCells; ++k) {
+            c.lowerStep[2 * k] = s[k];
+            c.lowerStep[2 * k + 1] = s[k + 1] - s[k];
         }
         for (int b = 0; b < kBuckets; ++b) {
             const double centre = b / 40.0;
@@ -266,9 +264,11 @@ const FastChart& Chart() {
     return chart;
 }
 
+// Any v gives a cell 0 .. kCells - 1; it is v's cell where 0 <= v < 8.
 inline int CellIndexOnAxis(const FastChart& chart, double v) {
     double scaled = v * 40 + 0.5;
     if (!(scaled < kBuckets - 1)) scaled = kBuckets - 1;
+    if (scaled < 0) scaled = 0;
     const int b = static_cast<int>(scaled);
     return chart.below[b] + (v >= chart.bound[b] ? 1 : 0);
 }
@@ -278,18 +278,21 @@ inline bool OnChart(double x, double y) {
     return x >= 0 && x < kAxis[kN - 1] && y >= 0 && y < kAxis[kN - 1];
 }
 
-inline double Interpolate(const Cell& c, double x, double y) {
-    const double e = c.g00 + c.dg0 * (x - c.s0) / c.ds;
-    const double d = c.g01 + c.dg1 * (x - c.s0) / c.ds;
-    return e + (d - e) * (y - c.t0) / c.dt;
+// The bilinear interpolation in the cell of row and col, in the lookup's order.
+inline double Interpolate(const FastChart& chart, int row, int col, double x, double y) {
+    const CellValues& c = chart.values[row * kCells + col];
+    const double s0 = chart.lowerStep[2 * col], ds = chart.lowerStep[2 * col + 1];
+    const double t0 = chart.lowerStep[2 * row], dt = chart.lowerStep[2 * row + 1];
+    const double e = c.g00 + c.dg0 * (x - s0) / ds;
+    const double d = c.g01 + c.dg1 * (x - s0) / ds;
+    return e + (d - e) * (y - t0) / dt;
 }
 
 // One lookup as ChartValues gives it.
 inline double ChartValue(const FastChart& chart, const InfluenceTableData& table, double x,
                          double y, double lineTolerance) {
     if (OnChart(x, y)) {
-        const int cell = CellIndexOnAxis(chart, y) * kCells + CellIndexOnAxis(chart, x);
-        return Interpolate(chart.cells[cell], x, y);
+        return Interpolate(chart, CellIndexOnAxis(chart, y), CellIndexOnAxis(chart, x), x, y);
     }
     if (std::fabs(y) >= lineTolerance) return 0;
     double value;
@@ -312,106 +315,243 @@ TORVEL_AVX2 inline void Transpose(__m256d* m) {
     m[3] = _mm256_permute2f128_pd(b, d, 0x31);
 }
 
-// CellIndexOnAxis of four values 0 <= v < 8.
-TORVEL_AVX2 inline __m128i CellIndexOnAxis4(const FastChart& chart, __m256d v) {
-    __m256d scaled = _mm256_add_pd(_mm256_mul_pd(v, _mm256_set1_pd(40)), _mm256_set1_pd(0.5));
-    scaled =
-        _mm256_max_pd(_mm256_min_pd(scaled, _mm256_set1_pd(kBuckets - 1)), _mm256_setzero_pd());
-    const __m128i b = _mm256_cvttpd_epi32(scaled);
-    // The masked gathers: GCC 12 warns of the plain ones' undefined source.
-    const __m128i below =
-        _mm_mask_i32gather_epi32(_mm_setzero_si128(), chart.below.data(), b, _mm_set1_epi32(-1), 4);
-    const __m256d bound = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), chart.bound.data(), b,
-                                                   _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
-    const __m256i above = _mm256_castpd_si256(_mm256_cmp_pd(v, bound, _CMP_GE_OQ));
-    // The low halves of the four 64-bit masks, -1 where v is at or above the bound.
-    const __m128i mask = _mm256_castsi256_si128(
-        _mm256_permutevar8x32_epi32(above, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-    return _mm_sub_epi32(below, mask);
-}
-
 TORVEL_AVX2 inline __m256d OnAxis(__m256d v) {
     return _mm256_and_pd(_mm256_cmp_pd(v, _mm256_setzero_pd(), _CMP_GE_OQ),
                          _mm256_cmp_pd(v, _mm256_set1_pd(kAxis[kN - 1]), _CMP_LT_OQ));
 }
 
-// The low halves of four 64-bit masks.
-TORVEL_AVX2 inline __m128i Narrow(__m256d mask) {
-    return _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-        _mm256_castpd_si256(mask), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+// The axis part of the lookups at a list of values: the cell, v minus its start and the cell's
+// width.
+struct AxisParts {
+    alignas(32) int cell[kH51MaxContourPoints + 8];
+    alignas(32) double offset[kH51MaxContourPoints + 8];
+    alignas(32) double width[kH51MaxContourPoints + 8];
+};
+
+// CellIndexOnAxis of four values, off the axis any cell. Every axis value a, the double nearest
+// n / 10, times 10 rounds to n (the tests check them all), and rounding keeps order: with
+// w = v * 10 rounded, v >= a gives w >= n and v < a gives w <= n. So w > n puts v at or above a
+// and w < n below it; only a whole w needs the comparison with a itself.
+TORVEL_AVX2 inline __m128i CellsOnAxis4(const FastChart& chart, const double* v) {
+    const __m256d x = _mm256_load_pd(v);
+    const __m256d w =
+        _mm256_min_pd(_mm256_max_pd(_mm256_mul_pd(x, _mm256_set1_pd(10)), _mm256_setzero_pd()),
+                      _mm256_set1_pd(100));
+    const __m256d whole = _mm256_floor_pd(w);
+    const __m128i f = _mm256_cvttpd_epi32(whole);
+    // Axis values up to f: f of them to 0.6, one per two tenths beyond, 23 from 4.0 on.
+    __m128i cell =
+        _mm_min_epi32(_mm_min_epi32(f, _mm_srli_epi32(_mm_add_epi32(f, _mm_set1_epi32(6)), 1)),
+                      _mm_set1_epi32(kCells - 1));
+    if (_mm256_movemask_pd(_mm256_cmp_pd(w, whole, _CMP_EQ_OQ)) != 0) {
+        alignas(16) int lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), cell);
+        for (int k = 0; k < 4; ++k) {
+            if (w[k] == whole[k]) lanes[k] = CellIndexOnAxis(chart, v[k]);
+        }
+        cell = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes));
+    }
+    return cell;
 }
 
-// The four cells, transposed: g00, dg0, g01, dg1 in q and s0, ds, t0, dt in h.
-TORVEL_AVX2 inline void LoadCells(const FastChart& chart, __m128i cell, __m256d* q, __m256d* h) {
-    alignas(16) int index[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(index), cell);
-    for (int k = 0; k < 4; ++k) {
-        q[k] = _mm256_load_pd(&chart.cells[index[k]].g00);
-        h[k] = _mm256_load_pd(&chart.cells[index[k]].s0);
+// The axis parts of v[k .. k + 3].
+TORVEL_AVX2 inline void FillAxisGroup(const FastChart& chart, const double* v, int k,
+                                      AxisParts& a) {
+    const double* p = chart.lowerStep.data();
+    const __m128i cell = CellsOnAxis4(chart, v + k);
+    _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k), cell);
+    // The cells' start and width pairs straight from the register: a gather costs more.
+    const __m256d lo =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_cvtsi128_si32(cell))),
+                             _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 2)), 1);
+    const __m256d hi = _mm256_insertf128_pd(
+        _mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_extract_epi32(cell, 1))),
+        _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 3)), 1);
+    _mm256_store_pd(a.offset + k, _mm256_sub_pd(_mm256_load_pd(v + k), _mm256_unpacklo_pd(lo, hi)));
+    _mm256_store_pd(a.width + k, _mm256_unpackhi_pd(lo, hi));
+}
+
+// The axis parts of v[0 .. count - 1], reading v up to the next multiple of 4. Returns whether
+// all of v[0 .. count - 1] lie on the axis, 0 <= v < 8.
+TORVEL_AVX2 bool FillAxisParts(const FastChart& chart, const double* v, int count, AxisParts& a) {
+    __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        FillAxisGroup(chart, v, k, a);
+        all = _mm256_and_pd(all, OnAxis(_mm256_load_pd(v + k)));
     }
+    bool on = _mm256_movemask_pd(all) == 0xf;
+    if (k < count) FillAxisGroup(chart, v, k, a);
+    for (; k < count; ++k) on = on && v[k] >= 0 && v[k] < kAxis[kN - 1];
+    return on;
+}
+
+// FillAxisParts of the points of a contour, kept for the three sets last used: the wheels of a
+// layout at angle 0 that lie across from each other share their points' t to the bit, and so
+// do the single wheels of a superposition at one thickness.
+struct PointPartsCache {
+    static constexpr int kEntries = 3;
+    struct Entry {
+        int count = -1;
+        bool on = false;
+        unsigned used = 0;  // when last used
+        alignas(32) double t[kH51MaxContourPoints + 4];
+        AxisParts parts;
+    };
+    Entry entries[kEntries];
+    unsigned clock = 0;
+};
+
+TORVEL_AVX2 const AxisParts& PointParts(const FastChart& chart, const double* t, int count,
+                                        bool& on) {
+    thread_local PointPartsCache cache;
+    const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(count);
+    PointPartsCache::Entry* oldest = &cache.entries[0];
+    for (PointPartsCache::Entry& entry : cache.entries) {
+        if (entry.count == count && std::memcmp(entry.t, t, bytes) == 0) {
+            entry.used = ++cache.clock;
+            on = entry.on;
+            return entry.parts;
+        }
+        if (entry.used < oldest->used) oldest = &entry;
+    }
+    PointPartsCache::Entry& entry = *oldest;
+    entry.used = ++cache.clock;
+    entry.count = count;
+    std::memcpy(entry.t, t, bytes);
+    entry.on = on = FillAxisParts(chart, t, count, entry.parts);
+    return entry.parts;
+}
+
+// e and d of Interpolate for four lookups at x: the cells' chart values by byte offsets into
+// the values, their columns' start and width by byte offsets into lowerStep.
+TORVEL_AVX2 inline void AlongRows(const FastChart& chart, const int* values, const int* columns,
+                                  __m256d x, __m256d& e, __m256d& d) {
+    const char* v = reinterpret_cast<const char*>(chart.values.data());
+    __m256d q[4] = {_mm256_load_pd(reinterpret_cast<const double*>(v + values[0])),
+                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[1])),
+                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[2])),
+                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[3]))};
     Transpose(q);
-    Transpose(h);
+    const char* p = reinterpret_cast<const char*>(chart.lowerStep.data());
+    auto pair = [p](int offset) {
+        return _mm_load_pd(reinterpret_cast<const double*>(p + offset));
+    };
+    const __m256d a =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(pair(columns[0])), pair(columns[2]), 1);
+    const __m256d b =
+        _mm256_insertf128_pd(_mm256_castpd128_pd256(pair(columns[1])), pair(columns[3]), 1);
+    const __m256d dx = _mm256_sub_pd(x, _mm256_unpacklo_pd(a, b));
+    const __m256d width = _mm256_unpackhi_pd(a, b);
+    e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), width));
+    d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), width));
 }
 
-// e + (d - e) (t - t0) / dt, as Interpolate ends.
-TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d t, const __m256d* h) {
-    return _mm256_add_pd(
-        e, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(d, e), _mm256_sub_pd(t, h[2])), h[3]));
+// Byte offsets of four cells' values (rows by columns) and of their columns' lowerStep pair.
+TORVEL_AVX2 inline void CellOffsets(__m128i rows, __m128i cols, int* values, int* columns) {
+    const __m128i cell = _mm_add_epi32(
+        _mm_add_epi32(_mm_slli_epi32(rows, 4), _mm_slli_epi32(rows, 3)), cols);  // rows * 24
+    _mm_store_si128(reinterpret_cast<__m128i*>(values),
+                    _mm_slli_epi32(cell, 5));  // sizeof(CellValues)
+    _mm_store_si128(reinterpret_cast<__m128i*>(columns), _mm_slli_epi32(cols, 4));
 }
 
-// Four steps at a time; every lane forms the terms of Interpolate in its order, and the two
-// lookups of a step that fall in one cell share its e and d. Returns whether a point off the
-// chart lies near the edge line.
-TORVEL_AVX2 bool ContourValuesAvx2(const FastChart& chart, double lineTolerance, ContourLookups& c,
-                                   int n) {
-    alignas(16) int row[kH51MaxContourPoints + 4];
-    for (int k = 0; k <= n; k += 4) {
-        const __m256d t = _mm256_load_pd(c.t + k);
-        _mm_store_si128(reinterpret_cast<__m128i*>(row + k), CellIndexOnAxis4(chart, t));
-    }
+// e + (d - e) (t - t0) / dt of Interpolate, t - t0 and dt taken from the point pass.
+TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d offset, __m256d width) {
+    return _mm256_add_pd(e, _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(d, e), offset), width));
+}
+
+// The values of the first n steps (n a multiple of 4) and the sum of ContourChartSum over them,
+// in m order, as the values come; a start in another row than its end is interpolated again
+// at once. masked: some point may lie off the chart; keep: the values are stored.
+template <bool masked, bool keep>
+TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableData& table,
+                                  double lineTolerance, ContourLookups& c, const AxisParts& t,
+                                  int n, const double* flip) {
     const __m256d tolerance = _mm256_set1_pd(lineTolerance);
     const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
-    int nearLine = 0;
+    __m128d sum = _mm_setzero_pd();
     for (int m = 0; m + 4 <= n; m += 4) {
         const __m256d x = _mm256_load_pd(c.x + m);
-        const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
-        const __m256d tStart = _mm256_load_pd(c.t + m);
-        const __m256d onX = OnAxis(x);
-        const __m256d onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
-        const __m256d onStart = _mm256_and_pd(onX, OnAxis(tStart));
-        const __m256d nearEnd = _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
-        const __m256d nearStart =
-            _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
-        nearLine |= _mm256_movemask_pd(
-            _mm256_or_pd(_mm256_andnot_pd(onEnd, nearEnd), _mm256_andnot_pd(onStart, nearStart)));
-        if (_mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) == 0) {
-            _mm256_store_pd(c.atEnd + m, _mm256_setzero_pd());
-            _mm256_store_pd(c.atStart + m, _mm256_setzero_pd());
-            continue;
+        __m256d atEnd = _mm256_setzero_pd(), atStart = _mm256_setzero_pd();
+        __m256d onEnd, onStart;
+        int redo = 0;
+        bool any = true;
+        if constexpr (masked) {
+            const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
+            const __m256d tStart = _mm256_load_pd(c.t + m);
+            const __m256d onX = OnAxis(x);
+            onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
+            onStart = _mm256_and_pd(onX, OnAxis(tStart));
+            const __m256d nearEnd =
+                _mm256_cmp_pd(_mm256_and_pd(tEnd, absMask), tolerance, _CMP_NGE_UQ);
+            const __m256d nearStart =
+                _mm256_cmp_pd(_mm256_and_pd(tStart, absMask), tolerance, _CMP_NGE_UQ);
+            redo = _mm256_movemask_pd(_mm256_or_pd(_mm256_andnot_pd(onEnd, nearEnd),
+                                                   _mm256_andnot_pd(onStart, nearStart)));
+            any = _mm256_movemask_pd(_mm256_or_pd(onEnd, onStart)) != 0;
         }
-        const __m128i col = CellIndexOnAxis4(chart, x);
-        const __m128i width = _mm_set1_epi32(kCells);
-        const __m128i rowEnd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + m + 1));
-        const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(row + m));
-        const __m128i cellEnd =
-            _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(rowEnd, width), col), Narrow(onEnd));
-        const __m128i cellStart =
-            _mm_and_si128(_mm_add_epi32(_mm_mullo_epi32(rowStart, width), col), Narrow(onStart));
-        __m256d q[4], h[4];
-        LoadCells(chart, cellEnd, q, h);
-        __m256d dx = _mm256_sub_pd(x, h[0]);
-        __m256d e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
-        __m256d d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
-        _mm256_store_pd(c.atEnd + m, _mm256_and_pd(Across(e, d, tEnd, h), onEnd));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(cellEnd, cellStart)) != 0xffff) {
-            LoadCells(chart, cellStart, q, h);
-            dx = _mm256_sub_pd(x, h[0]);
-            e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), h[1]));
-            d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), h[1]));
+        if (any) {
+            const __m128i rowEnd =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
+            const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
+            const __m128i sameRow = _mm_cmpeq_epi32(rowEnd, rowStart);
+            const __m128i col = CellsOnAxis4(chart, c.x + m);
+            alignas(16) int values[4], columns[4];
+            CellOffsets(rowEnd, col, values, columns);
+            __m256d e, d;
+            AlongRows(chart, values, columns, x, e, d);
+            atEnd =
+                Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
+            const __m256d startOffset = _mm256_load_pd(t.offset + m);
+            const __m256d startWidth = _mm256_load_pd(t.width + m);
+            atStart = Across(e, d, startOffset, startWidth);
+            if (_mm_movemask_ps(_mm_castsi128_ps(sameRow)) != 0xf) {
+                CellOffsets(rowStart, col, values, columns);
+                AlongRows(chart, values, columns, x, e, d);
+                atStart = _mm256_blendv_pd(Across(e, d, startOffset, startWidth), atStart,
+                                           _mm256_castsi256_pd(_mm256_cvtepi32_epi64(sameRow)));
+            }
+            if constexpr (masked) {
+                atEnd = _mm256_and_pd(atEnd, onEnd);
+                atStart = _mm256_and_pd(atStart, onStart);
+            }
         }
-        _mm256_store_pd(c.atStart + m, _mm256_and_pd(Across(e, d, tStart, h), onStart));
+        if (keep || (masked && redo != 0)) {
+            _mm256_store_pd(c.atEnd + m, atEnd);
+            _mm256_store_pd(c.atStart + m, atStart);
+        }
+        if (masked && redo != 0) {
+            // Off the chart near the edge line: the continued table, one lookup at a time.
+            for (unsigned lanes = static_cast<unsigned>(redo); lanes != 0; lanes &= lanes - 1) {
+                const int k = m + std::countr_zero(lanes);
+                c.atEnd[k] = ChartValue(chart, table, c.x[k], c.t[k + 1], lineTolerance);
+                c.atStart[k] = ChartValue(chart, table, c.x[k], c.t[k], lineTolerance);
+            }
+            atEnd = _mm256_load_pd(c.atEnd + m);
+            atStart = _mm256_load_pd(c.atStart + m);
+        }
+        const __m256d f = _mm256_load_pd(flip + m);
+        const __m256d step = _mm256_sub_pd(_mm256_xor_pd(atEnd, f), _mm256_xor_pd(atStart, f));
+        const __m128d lo = _mm256_castpd256_pd128(step);
+        const __m128d hi = _mm256_extractf128_pd(step, 1);
+        sum = _mm_add_sd(sum, lo);
+        sum = _mm_add_sd(sum, _mm_unpackhi_pd(lo, lo));
+        sum = _mm_add_sd(sum, hi);
+        sum = _mm_add_sd(sum, _mm_unpackhi_pd(hi, hi));
     }
-    return nearLine != 0;
+    return _mm_cvtsd_f64(sum);
+}
+
+// Whether all of v[0 .. count - 1] lie on the axis, 0 <= v < 8.
+TORVEL_AVX2 bool AllOnAxis(const double* v, int count) {
+    __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    int k = 0;
+    for (; k + 4 <= count; k += 4) all = _mm256_and_pd(all, OnAxis(_mm256_load_pd(v + k)));
+    for (; k < count; ++k) {
+        if (!(v[k] >= 0 && v[k] < kAxis[kN - 1])) return false;
+    }
+    return _mm256_movemask_pd(all) == 0xf;
 }
 
 bool HasAvx2() {
@@ -426,31 +566,50 @@ bool IsStandardInfluenceTable(const InfluenceTableData& table) {
     return std::memcmp(table.data(), kTable.data(), sizeof(double) * kTable.size()) == 0;
 }
 
-void ContourChartValues(const InfluenceTableData& table, double lineTolerance, ContourLookups& c) {
+namespace {
+
+// The sum of ContourChartSum; keep: the values of the lookups too.
+double ChartPass(const InfluenceTableData& table, double lineTolerance, ContourLookups& c,
+                 const double* flip, bool keep) {
     const int n = c.count;
     if (n < 0 || n > kH51MaxContourPoints) RaiseError(kErrSubscript);
     const FastChart& chart = Chart();
-    int done = 0;
+    int done = 0;  // steps summed
+    double sum = 0;
 #if defined(TORVEL_X86_KERNELS)
     if (HasAvx2()) {
         done = n - n % 4;
-        for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the row pass reads up to t[n + 3]
-        if (ContourValuesAvx2(chart, lineTolerance, c, done)) {
-            for (int m = 0; m < done; ++m) {
-                if (!OnChart(c.x[m], c.t[m + 1])) {
-                    c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
-                }
-                if (!OnChart(c.x[m], c.t[m])) {
-                    c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
-                }
-            }
-        }
+        for (int k = n + 1; k < n + 4; ++k) c.t[k] = 0;  // the point pass reads up to t[n + 3]
+        bool tOn;
+        const AxisParts& t = PointParts(chart, c.t, done + 1, tOn);
+        // A contour wholly on the chart needs no masks; near the edge line only a point off the
+        // chart differs.
+        const bool on = tOn && AllOnAxis(c.x, done);
+        auto pass = on ? (keep ? ContourPassSum<false, true> : ContourPassSum<false, false>)
+                       : (keep ? ContourPassSum<true, true> : ContourPassSum<true, false>);
+        sum = pass(chart, table, lineTolerance, c, t, done, flip);
     }
 #endif
     for (int m = done; m < n; ++m) {
         c.atEnd[m] = ChartValue(chart, table, c.x[m], c.t[m + 1], lineTolerance);
         c.atStart[m] = ChartValue(chart, table, c.x[m], c.t[m], lineTolerance);
+        const double f1 = std::signbit(flip[m]) ? -c.atEnd[m] : c.atEnd[m];
+        const double f0 = std::signbit(flip[m]) ? -c.atStart[m] : c.atStart[m];
+        sum += f1 - f0;
     }
+    return sum;
+}
+
+}  // namespace
+
+void ContourChartValues(const InfluenceTableData& table, double lineTolerance, ContourLookups& c) {
+    static const double kNoFlips[kH51MaxContourPoints] = {};
+    ChartPass(table, lineTolerance, c, kNoFlips, true);
+}
+
+double ContourChartSum(const InfluenceTableData& table, double lineTolerance, ContourLookups& c,
+                       const double* flip) {
+    return ChartPass(table, lineTolerance, c, flip, false);
 }
 
 }  // namespace torvel

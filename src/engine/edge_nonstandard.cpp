@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/edge_stress.h"
 #include "support/runtime_error.h"
@@ -14,20 +16,66 @@ constexpr double kGoldenK2 = 0.61803399;
 // the stress is flat near its maximum, so a finer position changes nothing shown.
 constexpr double kMinSearchInterval = 0.001;  // [in]
 
-// RunH51 of H51Rec, or the stress of the same record run before in this evaluation.
+// The bits of v, a zero of either sign as +0: records equal by == hash alike.
+std::uint64_t KeyBits(double v) {
+    return std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v);
+}
+
+// The fields times odd constants of their own, summed: the products do not wait for each other.
+std::uint64_t RecordHash(const H51Input& r) {
+    std::uint64_t h = 0;
+    std::uint64_t factor = 0x9e3779b97f4a7c15ULL;
+    for (double v : {r.H, r.K, static_cast<double>(r.NGAMMA), r.GAMMA, r.G, r.P, r.DELTA, r.XNA,
+                     r.XNB, r.XNC, r.XND, r.SA, r.SB, r.SC, r.SD}) {
+        h += KeyBits(v) * factor;
+        factor += 0x6a09e667f3bcc908ULL;  // stays odd
+    }
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return h ^ (h >> 32);
+}
+
+// RunH51 of H51Rec, or the stress of an equal record run before: a run is a function of its
+// record alone.
 double CachedRunH51(ProgramState& state) {
     NonstandardEdgeState& ns = state.EdgeStress.Nonstandard;
     const H51Input& rec = state.H51Rec;
-    for (int i = 1; i <= ns.CachedRuns; ++i) {
-        if (ns.CachedRecord[i] == rec) return ns.CachedStress[i];
+    if (ns.RunCache.empty()) ns.RunCache.resize(kNonstandardRunCacheSlots);
+    constexpr std::uint64_t kMask = kNonstandardRunCacheSlots - 1;
+    std::uint64_t i = RecordHash(rec) & kMask;
+    for (; ns.RunCache[i].Generation == ns.RunCacheGeneration; i = (i + 1) & kMask) {
+        const H51RunCacheEntry& entry = ns.RunCacheEntries[ns.RunCache[i].Entry];
+        if (entry.Record == rec) return entry.Stress;
     }
     const double stress = RunH51(state.EdgeStress.Engine, rec);
-    const int slot = static_cast<int>(ns.NextCacheSlot);
-    ns.CachedRecord[slot] = rec;
-    ns.CachedStress[slot] = stress;
-    if (ns.CachedRuns < kNonstandardRunCacheSize) ++ns.CachedRuns;
-    ns.NextCacheSlot = slot % kNonstandardRunCacheSize + 1;
+    // Half full at most, so that a probe stays short and always meets a free slot.
+    if (ns.RunCacheEntries.size() < kNonstandardRunCacheSlots / 2) {
+        ns.RunCache[i] = {ns.RunCacheGeneration, static_cast<unsigned>(ns.RunCacheEntries.size())};
+        ns.RunCacheEntries.push_back({rec, stress});
+    }
     return stress;
+}
+
+// Empties the cache unless it holds the runs of an evaluation at the same thickness, subgrade,
+// pressure and wheel load.
+void StartRunCache(ProgramState& state) {
+    NonstandardEdgeState& ns = state.EdgeStress.Nonstandard;
+    const H51Input& rec = state.H51Rec;
+    H51Input& last = ns.RunCacheEvaluation;
+    if (!ns.RunCacheEntries.empty() && last.H == rec.H && last.K == rec.K && last.P == rec.P &&
+        last.G == ns.WheelLoad) {
+        return;
+    }
+    last.H = rec.H;
+    last.K = rec.K;
+    last.P = rec.P;
+    last.G = ns.WheelLoad;
+    ns.RunCacheEntries.clear();
+    // When the count wraps around, the slots are freed one by one.
+    if (++ns.RunCacheGeneration == 0) {
+        for (H51RunCacheSlot& slot : ns.RunCache) slot.Generation = 0;
+        ns.RunCacheGeneration = 1;
+    }
 }
 
 // One H-51 run of a small layout around the reference wheel.
@@ -148,8 +196,7 @@ double ComputeNonstandardEdgeStress(ProgramState& state) {
     }
     ns.WheelLoad =
         Div(Div(gear.PcntOnMainGears * gear.GrossWeight / 100, gear.NMainGears), gear.NTires);
-    ns.CachedRuns = 0;
-    ns.NextCacheSlot = 1;
+    StartRunCache(state);
 
     state.H51Rec.GAMMA = 0;
     ns.MaxStressAngle0 = FindMaxEdgeStressPosition(state, ns.YS[1], extentY, true);

@@ -40,6 +40,12 @@ struct ContourLookups {
 void ContourChartValues(const InfluenceTableData& table, double lineTolerance,
                         ContourLookups& lookups);
 
+// The sum in m order of the steps f1 - f0, f1 and f0 the values of ContourChartValues at the
+// step's end and start, both negated where flip[m] has its sign bit set. atEnd and atStart are
+// left undefined.
+double ContourChartSum(const InfluenceTableData& table, double lineTolerance,
+                       ContourLookups& lookups, const double* flip);
+
 // --- H-51 engine -----------------------------------------------------------------------------
 
 // Edge stress [psi] of the layout in rec: the larger of the stresses at the angles computed.

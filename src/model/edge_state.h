@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/arrays.h"
 #include "support/numeric.h"
@@ -44,6 +45,9 @@ inline constexpr int kH51MaxContourPoints = 152;
 // The H-51 engine's working values; every run sets them again before use.
 struct H51EngineState {
     InfluenceTableData InfluenceTable;
+    // Set by the first run that loads the standard table, which the runs after it keep; whoever
+    // writes the table otherwise clears it.
+    bool InfluenceTableLoaded = false;
 
     // Problem constants.
     Double E = 0;   // concrete modulus [psi]
@@ -90,6 +94,8 @@ struct H51EngineState {
     Long NQ = 0, NPT = 0;                                   // contour points per quarter and in all
     Array1<Double, 1, kH51MaxContourPoints> ContourAlong;   // u * alpha, signed
     Array1<Double, 1, kH51MaxContourPoints> ContourAcross;  // v * beta, signed
+    Long ContourPoints = 0;                                 // NPT, beta and alpha of the contour
+    Double ContourBeta = 0, ContourAlpha = 0;
     // The contour of the unit print, signed u and v; kept while NQ, R and pi stay the same.
     Long UnitContourNQ = 0;
     Double UnitContourR = 0, UnitContourPi = 0;
@@ -98,11 +104,23 @@ struct H51EngineState {
 
     // Influence sums per wheel and angle, and per angle.
     Array2<Double, 1, kH51MaxWheels, 1, kH51ListSize> WheelSum;
+    Long WheelSumWheels = 0, WheelSumAngles = 0;  // the part a run wrote; 0 beyond it
     Array1<Double, 1, kH51ListSize> AngleSum;
 };
 
 inline constexpr int kNonstandardMaxWheels = 65;
-inline constexpr int kNonstandardRunCacheSize = 64;
+inline constexpr int kNonstandardRunCacheSlots = 4096;  // a power of two
+
+// A slot of the H-51 run cache: the entry it holds while its generation is the cache's.
+struct H51RunCacheSlot {
+    unsigned Generation = 0;  // 0 never is the cache's
+    unsigned Entry = 0;
+};
+
+struct H51RunCacheEntry {
+    H51Input Record;
+    Double Stress = 0;
+};
 
 // Superposition of single wheels for gears that are not regular groups.
 struct NonstandardEdgeState {
@@ -114,12 +132,15 @@ struct NonstandardEdgeState {
     Double MaxStressAngle0 = 0;                   // [psi]
     Double MaxStressAngle90 = 0;                  // [psi]
 
-    // Stresses of the H-51 runs of the current evaluation, by input record, in a ring: the
-    // searches repeat many runs (the single wheel, the pairs into the slab) unchanged.
-    Array1<H51Input, 1, kNonstandardRunCacheSize> CachedRecord;
-    Array1<Double, 1, kNonstandardRunCacheSize> CachedStress;
-    Long CachedRuns = 0;  // entries in use
-    Long NextCacheSlot = 1;
+    // Stresses of the H-51 runs by input record, open addressing on a hash of the record: the
+    // searches repeat many runs (the single wheel, the pairs into the slab) unchanged, and the
+    // last evaluation of a design repeats the one before it. The slots are made on first use and
+    // emptied at once by a new generation when an evaluation starts at another thickness,
+    // subgrade, pressure or wheel load; a full cache takes no more entries.
+    std::vector<H51RunCacheSlot> RunCache;
+    std::vector<H51RunCacheEntry> RunCacheEntries;  // in the order run
+    unsigned RunCacheGeneration = 1;                // slots of generation 0 are free
+    H51Input RunCacheEvaluation;  // H, K, P and G (the wheel load) of the evaluation cached
 };
 
 // The gear letter and spacings of the current gear that an edge-stress design works with:

@@ -97,6 +97,91 @@ TEST(ContourChartValues, StepsWithinOneCellAndAlongTheEdgeLine) {
     ExpectAsSingleLookups(table, c);
 }
 
+// Values whose tenfold rounds to a whole number, on and off the axis (0.7, 8.5), with their
+// neighbours a few units in the last place away, as x and as t.
+TEST(ContourChartValues, PointsWhoseTenfoldIsWhole) {
+    InfluenceTableData table;
+    LoadInfluenceTable(table);
+    // Each axis value a, the double nearest n / 10, times 10 rounds back to n: the lookups of
+    // four points at a time find the cell by that.
+    const double axis[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.8,
+                           2.0, 2.2, 2.4, 2.6, 2.8, 3.0, 3.2, 3.4, 3.6, 3.8, 4.0};
+    for (double a : axis) EXPECT_EQ(a * 10, std::round(a * 10)) << a;
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values;
+    for (int n = 0; n <= 85; ++n) {
+        double up = n / 10.0, down = n / 10.0;
+        values.push_back(up);
+        for (int k = 0; k < 4; ++k) {
+            up = std::nextafter(up, inf);
+            down = std::nextafter(down, -inf);
+            values.push_back(up);
+            values.push_back(down);
+        }
+    }
+    // Every other round wholly on the chart, clear of the edge line.
+    std::vector<double> onChart;
+    for (double v : values) {
+        if (v >= 1e-3 && v < 8) onChart.push_back(v);
+    }
+    std::mt19937 random(10);
+    std::uniform_real_distribution<double> anywhere(1e-3, 8);
+    for (int round = 0; round < 60; ++round) {
+        const std::vector<double>& from = round % 2 == 0 ? onChart : values;
+        std::uniform_int_distribution<std::size_t> pick(0, from.size() - 1);
+        ContourLookups c;
+        c.count = kH51MaxContourPoints;
+        for (int m = 0; m <= c.count; ++m) {
+            c.t[m] = round % 3 == 0 ? anywhere(random) : from[pick(random)];
+            if (m < c.count) c.x[m] = round % 3 == 1 ? anywhere(random) : from[pick(random)];
+        }
+        ExpectAsSingleLookups(table, c);
+    }
+}
+
+// The sum over the steps of f1 - f0, both negated where the flip has its sign bit, in step
+// order, against the same sum of single lookups; contours on and off the chart.
+TEST(ContourChartSum, AsTheSumOfSingleLookups) {
+    InfluenceTableData table;
+    LoadInfluenceTable(table);
+    std::mt19937 random(18);
+    std::uniform_real_distribution<double> onChart(0.01, 7.99), anywhere(-1, 10);
+    std::bernoulli_distribution negative(0.3);
+    for (int count : {kH51MaxContourPoints, 148, 7, 2}) {
+        for (int round = 0; round < 20; ++round) {
+            ContourLookups c;
+            c.count = count;
+            double flip[kH51MaxContourPoints];
+            for (int m = 0; m <= count; ++m) {
+                c.t[m] = round % 4 == 3 ? anywhere(random) : onChart(random);
+                if (m < count) {
+                    c.x[m] = onChart(random);
+                    flip[m] = negative(random) ? -0.0 : 0.0;
+                }
+            }
+            // The same points into the slab a second time with other points along the edge,
+            // as for wheels across from each other.
+            for (int again = 0; again < 2; ++again) {
+                if (again == 1) {
+                    for (int m = 0; m < count; ++m) c.x[m] = onChart(random);
+                }
+                double plain = 0;
+                for (int m = 0; m < count; ++m) {
+                    double f1 = PlainChartValue(table, c.x[m], c.t[m + 1]);
+                    double f0 = PlainChartValue(table, c.x[m], c.t[m]);
+                    if (std::signbit(flip[m])) {
+                        f1 = -f1;
+                        f0 = -f0;
+                    }
+                    plain += f1 - f0;
+                }
+                EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)), Bits(plain))
+                    << count << " steps, round " << round << ", again " << again;
+            }
+        }
+    }
+}
+
 // The contour sum of wheel k at angle g, as the engine forms it one lookup at a time.
 double PlainWheelSum(const H51EngineState& e, int k, int g) {
     const double gamma = e.Angle[g];

@@ -144,6 +144,19 @@ TEST(NonstandardEdgeStress, SearchFindsTheLargestSumAlongTheEdge) {
                                state->EdgeStress.Nonstandard.MaxStressAngle90));
 }
 
+// The runs kept from an evaluation serve the next one only as the same runs: evaluations at
+// thicknesses in turn, some repeated, give each the stress of a fresh state.
+TEST(NonstandardEdgeStress, EvaluationsInTurnAsFreshOnes) {
+    const testing::TestWheels wheels = {{0, 0}, {0, 34}, {57, 0}, {57, 34}, {114, 17}};
+    auto state = Gear(wheels, 25000, 12, 200);
+    for (double h : {12.0, 12.0, 14.0, 12.0, 14.0, 14.0}) {
+        auto fresh = Gear(wheels, 25000, h, 200);
+        const double expected = ComputeNonstandardEdgeStress(*fresh);
+        FillH51Input(*state, h, false, state->H51Rec);
+        EXPECT_EQ(ComputeNonstandardEdgeStress(*state), expected) << h;
+    }
+}
+
 TEST(NonstandardEdgeStress, SearchConvergingOnOffsetZeroEnds) {
     // Two wheels 2^-17 in apart: a layout this narrow lists its pair as one wheel, so the sum
     // is largest at offset 0 exactly and smaller at every offset near it. The search closes in
