@@ -1,12 +1,14 @@
 // The platform layer on Qt: message boxes and their answer codes, the input box's cancel, file
 // filters, the clipboard, the event pump's pacing, the help fall-backs and the system figures.
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,52 @@ TEST(EventPumpTest, OnTheSystemClockRunsEventsAtTheFirstYieldAfterTheInterval) {
     pump.Yield();
     EXPECT_EQ(delivered, 2);
     QApplication::processEvents();
+}
+
+class CountedPaints : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// From the rounds of a run a window is painted at most once per kFrameInterval: a change in a
+// round that comes sooner is painted at the next frame round, or by the event loop once the
+// rounds have ended.
+TEST(EventPumpTest, PaintsComeAtMostOncePerFrameInterval) {
+    using namespace std::chrono;
+    WindowSystem system;
+    EventPump pump(system);
+    CountedPaints widget;
+    widget.resize(40, 30);
+    widget.show();
+    QApplication::processEvents();
+    const int shown = widget.paints;
+
+    auto before = steady_clock::now();
+    pump.ProcessNow();  // a frame round: the last frame was never
+    const auto afterFrame = steady_clock::now();
+    widget.update();
+    pump.ProcessNow();
+    // A machine that stalled this thread for the whole interval may have painted it.
+    if (steady_clock::now() - before < EventPump::kFrameInterval) {
+        EXPECT_EQ(widget.paints, shown);
+    }
+    std::this_thread::sleep_until(afterFrame + EventPump::kFrameInterval + milliseconds(1));
+    before = steady_clock::now();
+    pump.ProcessNow();
+    EXPECT_EQ(widget.paints, shown + 1);
+
+    widget.update();
+    pump.ProcessNow();
+    if (steady_clock::now() - before < EventPump::kFrameInterval) {
+        EXPECT_EQ(widget.paints, shown + 1);
+    }
+    QEventLoop loop;
+    QTimer::singleShot(3 * EventPump::kFrameInterval, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(widget.paints, shown + 2);
 }
 
 class FakeDesktop : public HelpDesktop {

@@ -1,19 +1,78 @@
 #include "ui/qt/event_pump.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/controls/window_system.h"
 #include "ui/qt/vector_state.h"
 
 namespace torvel {
 
-EventPump::EventPump(WindowSystem& system) : system_(system) {
+// While it holds, a window's request to be painted is kept back and posted again at the next
+// frame round, or by a timer when the rounds have ended, so the last state is always painted.
+// Qt asks once for all the changes of a window until it has been painted.
+class EventPump::FrameGate : public QObject {
+public:
+    FrameGate() {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Release(); });
+    }
+    ~FrameGate() override { Hold(false); }
+
+    void Hold(bool on) {
+        if (on == holding_) return;
+        holding_ = on;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        if (on) {
+            app->installEventFilter(this);
+        } else {
+            app->removeEventFilter(this);
+        }
+    }
+    // Posts the requests kept back; the round that runs next paints them.
+    void Release() {
+        timer_.stop();
+        for (const QPointer<QWidget>& widget : held_) {
+            if (widget) {
+                QCoreApplication::postEvent(widget, new QEvent(QEvent::UpdateRequest),
+                                            Qt::LowEventPriority);
+            }
+        }
+        held_.clear();
+    }
+    // The frame is due in `left`; a timer releases the requests then if no round does.
+    void SetDueIn(std::chrono::milliseconds left) { dueIn_ = std::max<long long>(left.count(), 1); }
+
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest) return false;
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget) return false;
+        if (std::find(held_.begin(), held_.end(), widget) == held_.end()) held_.push_back(widget);
+        if (!timer_.isActive()) timer_.start(static_cast<int>(dueIn_));
+        return true;
+    }
+
+private:
+    QTimer timer_;
+    std::vector<QPointer<QWidget>> held_;
+    long long dueIn_ = 1;  // [ms]
+    bool holding_ = false;
+};
+
+EventPump::EventPump(WindowSystem& system)
+    : system_(system), frames_(std::make_unique<FrameGate>()) {
     StartTimer();
 }
 
-EventPump::EventPump(WindowSystem& system, Now now) : system_(system), clock_(std::move(now)) {}
+EventPump::EventPump(WindowSystem& system, Now now)
+    : system_(system), frames_(std::make_unique<FrameGate>()), clock_(std::move(now)) {}
 
 EventPump::~EventPump() {
     StopTimer();
@@ -91,9 +150,25 @@ void EventPump::ProcessNow() {
         }
         timerWake_.notify_one();
     }
+    const bool frame = !framed_ || last_ - lastFrame_ >= kFrameInterval;
+    if (frame) {
+        framed_ = true;
+        lastFrame_ = last_;
+        frames_->Release();
+    } else {
+        frames_->SetDueIn(
+            std::chrono::ceil<std::chrono::milliseconds>(lastFrame_ + kFrameInterval - last_));
+    }
     system_.Apply();
     ++depth_;
+    // A round run from a handler of this one decides for itself, and the outer one goes on
+    // as it began.
+    const bool outerHolds = holding_;
+    holding_ = !frame;
+    frames_->Hold(holding_);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    holding_ = outerHolds;
+    frames_->Hold(holding_);
     --depth_;
     ClearUpperVectorState();
     processingSeconds_ +=

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -20,6 +21,9 @@ public:
     using Now = std::function<TimePoint()>;
 
     static constexpr std::chrono::milliseconds kInterval{20};
+    // The windows are painted at most this often from the yields: a frame costs about a
+    // millisecond, and a batch computes an aircraft in less. Events run every kInterval.
+    static constexpr std::chrono::milliseconds kFrameInterval{40};
 
     // Hands Qt the pending looks of system before the events run. On the system's clock a
     // timer thread marks when kInterval has passed, so a yield only reads that mark; a clock
@@ -60,8 +64,15 @@ private:
     void StartTimer();
     void StopTimer();
 
+    // Holds back the windows' paints of a round that comes too soon after the last frame.
+    class FrameGate;
+
     WindowSystem& system_;
-    Now clock_;  // empty: the system's clock and the timer thread
+    std::unique_ptr<FrameGate> frames_;
+    TimePoint lastFrame_{};
+    bool framed_ = false;
+    bool holding_ = false;  // the round running now holds its paints back
+    Now clock_;             // empty: the system's clock and the timer thread
     TimePoint last_{};
     TimePoint lastLook_{};
     int stride_ = 1;     // calls from one look at the clock to the next
