@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -175,8 +176,9 @@ void DeflectionGrid::Load(const FlexibleRunDataRecord& run) {
         }
     }
     partsKept_ = false;
+    FindDistinctPoints();
 #if defined(TORVEL_X86_KERNELS)
-    const int blocks = static_cast<int>((points + 3) / 4);
+    const int blocks = static_cast<int>((distinct_.size() + 3) / 4);
     const std::size_t blockSize = static_cast<std::size_t>(wheels_) * kWheelParts;
     totals_.assign(static_cast<std::size_t>(blocks) * 4, 0);
     blockParts_.assign(blockSize, 0);
@@ -186,6 +188,39 @@ void DeflectionGrid::Load(const FlexibleRunDataRecord& run) {
         partsKept_ = true;
     }
 #endif
+}
+
+void DeflectionGrid::FindDistinctPoints() {
+    // Equal bits give equal totals; a single wheel's grid is one point taken 81 times.
+    const auto firstEqual = [](const std::vector<double>& axis) {
+        std::vector<int> first(axis.size());
+        for (std::size_t i = 0; i < axis.size(); ++i) {
+            std::size_t k = 0;
+            while (std::memcmp(&axis[k], &axis[i], sizeof(double)) != 0) ++k;
+            first[i] = static_cast<int>(k);
+        }
+        return first;
+    };
+    const std::vector<int> column = firstEqual(lateral_);
+    const std::vector<int> row = firstEqual(longitudinal_);
+    const std::size_t nx = lateral_.size();
+    distinct_.clear();
+    distinctOf_.assign(nx * longitudinal_.size(), 0);
+    distinctBefore_.assign(longitudinal_.size(), 0);
+    for (std::size_t j = 0; j < longitudinal_.size(); ++j) {
+        for (std::size_t i = 0; i < nx; ++i) {
+            const std::size_t p = j * nx + i;
+            if (row[j] == static_cast<int>(j) && column[i] == static_cast<int>(i)) {
+                distinctOf_[p] = static_cast<int>(distinct_.size());
+                distinct_.push_back(static_cast<int>(p));
+            } else {
+                // The point it coincides with comes earlier, row by row.
+                distinctOf_[p] = distinctOf_[static_cast<std::size_t>(row[j]) * nx +
+                                             static_cast<std::size_t>(column[i])];
+            }
+        }
+        distinctBefore_[j] = static_cast<int>(distinct_.size());
+    }
 }
 
 template <typename K>
@@ -244,10 +279,11 @@ bool DeflectionGrid::Pass(EngineHost& host, RunControlRecord& control, double z,
 // Lanes hold four grid points; each lane forms the terms of ScalarKernel in its order.
 TORVEL_AVX void DeflectionGrid::PrepareBlock(int block, double* out) const {
     const std::size_t nx = lateral_.size();
-    const std::size_t last = nx * longitudinal_.size() - 1;
+    const std::size_t last = distinct_.size() - 1;
     alignas(32) double xs[4], ys[4];
     for (int k = 0; k < 4; ++k) {
-        const std::size_t p = std::min<std::size_t>(4 * static_cast<std::size_t>(block) + k, last);
+        const std::size_t p = static_cast<std::size_t>(
+            distinct_[std::min<std::size_t>(4 * static_cast<std::size_t>(block) + k, last)]);
         xs[k] = lateral_[p % nx];
         ys[k] = longitudinal_[p / nx];
     }
@@ -333,16 +369,18 @@ TORVEL_AVX void DeflectionGrid::BlockTotals(int block, double z2, double* totals
 // line are made just before they are needed.
 bool DeflectionGrid::PassAvx(EngineHost& host, RunControlRecord& control, double z,
                              double& dmax) const {
-    if (totals_.size() < 4 * ((insideWheels_.size() + 3) / 4)) RaiseError(kErrSubscript);
+    if (totals_.size() < 4 * ((distinct_.size() + 3) / 4)) RaiseError(kErrSubscript);
     const double z2 = Checked(z * z);
     const std::size_t nx = lateral_.size();
     dmax = kNoMaximum;
-    std::size_t made = 0;  // points whose totals are made
+    std::size_t made = 0;  // distinct points whose totals are made
     std::size_t p = 0;
     for (std::size_t j = 0; j < longitudinal_.size(); ++j) {
         host.Yield();
-        for (; made < p + nx; made += 4)
+        for (const auto needed = static_cast<std::size_t>(distinctBefore_[j]); made < needed;
+             made += 4) {
             BlockTotals(static_cast<int>(made / 4), z2, &totals_[made]);
+        }
         for (const std::size_t end = p + nx; p < end; ++p) {
             for (int k = 0; k < insideWheels_[p]; ++k) {
                 host.Yield();
@@ -351,7 +389,7 @@ bool DeflectionGrid::PassAvx(EngineHost& host, RunControlRecord& control, double
                     return false;
                 }
             }
-            const double total = totals_[p];
+            const double total = totals_[static_cast<std::size_t>(distinctOf_[p])];
             // 0/0 at the surface would be an overflow, never a silent NaN.
             if (!std::isfinite(total)) RaiseError(kErrOverflow);
             if (total > dmax) dmax = total;

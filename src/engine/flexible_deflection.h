@@ -44,8 +44,10 @@ private:
     template <typename K>
     bool PassWith(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
     bool PassAvx(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
-    // The depth-independent parts of block b (grid points 4b .. 4b + 3, row by row) into out.
+    // The depth-independent parts of block b (distinct points 4b .. 4b + 3) into out.
     void PrepareBlock(int block, double* out) const;
+    // Grid points that coincide (a grid step of 0) share one total.
+    void FindDistinctPoints();
     void BlockTotals(int block, double z2, double* totals) const;
 
     Kernel kernel_ = Kernel::Scalar;
@@ -63,12 +65,17 @@ private:
     std::vector<double> longitudinal_;  // grid y(j) [in]
     // Per grid point the wheels whose contact circle holds it (one yield each).
     std::vector<unsigned char> insideWheels_;
-    // Per block of four points and wheel: the inside mask, then per angle s and u / s
+    // The distinct grid points (row by row), the distinct point of every grid point, and per
+    // grid line the distinct points that come before its end.
+    std::vector<int> distinct_;
+    std::vector<int> distinctOf_;
+    std::vector<int> distinctBefore_;
+    // Per block of four distinct points and wheel: the inside mask, then per angle s and u / s
     // (outside) or u (inside); kept for the whole run when not too large.
     std::vector<double> parts_;
     bool partsKept_ = false;
     mutable std::vector<double> blockParts_;  // one block's parts when they are not kept
-    mutable std::vector<double> totals_;      // the pass's totals, point by point
+    mutable std::vector<double> totals_;      // the pass's totals, distinct point by point
 };
 
 }  // namespace torvel

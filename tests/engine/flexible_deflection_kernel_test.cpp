@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "counting_host.h"
@@ -156,6 +157,25 @@ TEST(DeflectionKernels, PointsOnTheContactCircleAtTheSurface) {
     r.LongitudinalGridStep = 5;
     r.LongitudinalPointCount = 3;
     for (double z : {0.0, 1e-3}) ExpectEveryKernelAsPlain(r, z);
+}
+
+TEST(DeflectionKernels, GridsWhoseStepIsZero) {
+    // A gear without width or length has a grid step of 0: its points coincide, one whole
+    // grid, whole lines or whole columns of it; every point still yields and counts.
+    std::mt19937 random(3);
+    for (const auto& [wheels, lateralStep, longitudinalStep] :
+         {std::tuple{1, 0.0, 0.0}, std::tuple{2, 1.25, 0.0}, std::tuple{4, 0.0, 2.5},
+          std::tuple{24, 0.0, 0.0}}) {
+        auto r = RandomRecord(random, {wheels, 9, 9});
+        r.LateralGridOrigin = -5;
+        r.LateralGridStep = lateralStep;
+        r.LongitudinalGridOrigin = 3;
+        r.LongitudinalGridStep = longitudinalStep;
+        // The first wheel at the grid's corner, so the points lie inside its circle.
+        r.FlexWheelLateral[1] = -5;
+        r.FlexWheelLongitudinal[1] = 3;
+        for (double z : {0.0, 12.0}) ExpectEveryKernelAsPlain(r, z);
+    }
 }
 
 }  // namespace
