@@ -34,24 +34,24 @@ TORVEL_AVX inline __m256d K(double v) {
     return _mm256_set1_pd(v);
 }
 
-// Rays k .. k + 3.
-TORVEL_AVX void IntersectAvx(const WheelRays& w, RayBatch& r, int k) {
-    const __m256d sinPhi = _mm256_loadu_pd(r.sinPhi + k);
-    const __m256d cosPhi = _mm256_loadu_pd(r.cosPhi + k);
-    const __m256d t = sinPhi / cosPhi;
-    const __m256d ta = t * K(w.a);
-    const __m256d q2 = ta * ta + K(w.b) * K(w.b);
-    const __m256d q1 = -(K(w.b2x2) + K(w.a2y2) * t);
-    __m256d delta = q1 * q1 - K(4) * q2 * K(w.q0);
-    delta = _mm256_blendv_pd(delta, _mm256_setzero_pd(),
-                             _mm256_cmp_pd(delta, _mm256_setzero_pd(), _CMP_LT_OQ));
-    const __m256d root = _mm256_sqrt_pd(delta);
-    const __m256d r1 = ((-q1 - root) / (K(2) * q2)) / cosPhi;
-    const __m256d r2 = ((root - q1) / (K(2) * q2)) / cosPhi;
-    const __m256d swap = _mm256_cmp_pd(r2, r1, _CMP_LT_OQ);
-    _mm256_store_pd(r.r1 + k, _mm256_blendv_pd(r1, r2, swap));
-    _mm256_store_pd(r.r2 + k, _mm256_blendv_pd(r2, r1, swap));
-    _mm256_store_pd(r.q2 + k, q2);
+// Rays begin .. end - 1, four at a time. max(0, delta) keeps a NaN and a -0 as the scalar
+// test does, and min and max swap exactly when r2 < r1.
+TORVEL_AVX void IntersectAvx(const WheelRays& w, RayBatch& r, int begin, int end) {
+    for (int k = begin; k < end; k += 4) {
+        const __m256d sinPhi = _mm256_loadu_pd(r.sinPhi + k);
+        const __m256d cosPhi = _mm256_loadu_pd(r.cosPhi + k);
+        const __m256d t = sinPhi / cosPhi;
+        const __m256d ta = t * K(w.a);
+        const __m256d q2 = ta * ta + K(w.b) * K(w.b);
+        const __m256d q1 = -(K(w.b2x2) + K(w.a2y2) * t);
+        const __m256d delta = _mm256_max_pd(_mm256_setzero_pd(), q1 * q1 - K(4) * q2 * K(w.q0));
+        const __m256d root = _mm256_sqrt_pd(delta);
+        const __m256d r1 = ((-q1 - root) / (K(2) * q2)) / cosPhi;
+        const __m256d r2 = ((root - q1) / (K(2) * q2)) / cosPhi;
+        _mm256_store_pd(r.r1 + k, _mm256_min_pd(r2, r1));
+        _mm256_store_pd(r.r2 + k, _mm256_max_pd(r1, r2));
+        _mm256_store_pd(r.q2 + k, q2);
+    }
 }
 
 // U and the part of the direction term before the cosine, U / 2 + V - 0.5 + 0.5 s.
@@ -123,7 +123,7 @@ const InsideAngles& InsideAngleTable() {
 
 // The outside rays of one first angle and step: the stress point sees a wheel under the same
 // tangents at every slab thickness when the search starts, so they come again run after run.
-// Their sines and cosines are made four at a time as the rays are taken.
+// Their sines and cosines are made as the rays are reached.
 struct OutsideAngles {
     std::uint64_t phi0 = 0, step = 0;
     bool used = false;
@@ -225,15 +225,17 @@ double RaySum(ProgramState& state, EngineHost& host, const WheelRays& w, RayBatc
     parts.stepTerm = w.stepTerm;
     parts.sinStep = w.sinStep;
     for (int k = 0; k < n; ++k) {
-        if (k % 4 == 0) {
+        // A wheel beyond the cutoff ends at its first ray: the first four rays come first.
+        if (k == 0 || k == 4) {
+            const int end = k == 0 ? 4 : n;
             if (angles != nullptr) {
-                for (; angles->made < k + 4; ++angles->made) {
+                for (; angles->made < end; ++angles->made) {
                     const double phi = r.phi[angles->made];
                     angles->sinPhi[angles->made] = std::sin(phi);
                     angles->cosPhi[angles->made] = std::cos(phi);
                 }
             }
-            IntersectAvx(w, r, k);
+            IntersectAvx(w, r, k, end);
         }
         YieldBeforeRay(state, host);
         const double phi = r.phi[k];
