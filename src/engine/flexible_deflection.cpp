@@ -276,6 +276,12 @@ bool DeflectionGrid::Pass(EngineHost& host, RunControlRecord& control, double z,
 }
 
 #if defined(TORVEL_X86_KERNELS)
+// b where the mask is all ones, else a: a select of bits, which the compiler keeps a vector
+// operation (a variable blend it may split into lanes and branches).
+TORVEL_AVX inline __m256d Select(__m256d a, __m256d b, __m256d mask) {
+    return _mm256_or_pd(_mm256_and_pd(mask, b), _mm256_andnot_pd(mask, a));
+}
+
 // Lanes hold four grid points; each lane forms the terms of ScalarKernel in its order.
 TORVEL_AVX void DeflectionGrid::PrepareBlock(int block, double* out) const {
     const std::size_t nx = lateral_.size();
@@ -306,8 +312,8 @@ TORVEL_AVX void DeflectionGrid::PrepareBlock(int block, double* out) const {
             const __m256d sIn = _mm256_sqrt_pd(_mm256_sub_pd(
                 _mm256_set1_pd(radius2_[w]), _mm256_mul_pd(d2, _mm256_set1_pd(sin2_[l]))));
             const __m256d uIn = _mm256_mul_pd(d, _mm256_set1_pd(cos_[l]));
-            _mm256_storeu_pd(out + 4 + 8 * l, _mm256_blendv_pd(sOut, sIn, inside));
-            _mm256_storeu_pd(out + 8 + 8 * l, _mm256_blendv_pd(cOut, uIn, inside));
+            _mm256_storeu_pd(out + 4 + 8 * l, Select(sOut, sIn, inside));
+            _mm256_storeu_pd(out + 8 + 8 * l, Select(cOut, uIn, inside));
         }
     }
 }
@@ -322,8 +328,8 @@ TORVEL_AVX inline __m256d AngleSum(const double* parts, const double* radiusCos,
     for (int l = 0; l < kAngles; ++l) {
         const __m256d s = _mm256_loadu_pd(parts + 4 + 8 * l);
         const __m256d c = _mm256_loadu_pd(parts + 8 + 8 * l);
-        const __m256d u = Mixed ? _mm256_blendv_pd(_mm256_set1_pd(radiusCos[l]), c, inside)
-                                : _mm256_set1_pd(radiusCos[l]);
+        const __m256d u =
+            Mixed ? Select(_mm256_set1_pd(radiusCos[l]), c, inside) : _mm256_set1_pd(radiusCos[l]);
         const __m256d v = _mm256_add_pd(u, s);
         const __m256d w = _mm256_sub_pd(s, u);
         const __m256d v2 = _mm256_mul_pd(v, v);
@@ -338,7 +344,7 @@ TORVEL_AVX inline __m256d AngleSum(const double* parts, const double* radiusCos,
             q1 = _mm256_andnot_pd(_mm256_cmp_pd(root1, zero, _CMP_EQ_OQ), q1);
             q2 = _mm256_andnot_pd(_mm256_cmp_pd(root2, zero, _CMP_EQ_OQ), q2);
             const __m256d termIn = _mm256_mul_pd(_mm256_add_pd(q1, q2), step);
-            sum = _mm256_add_pd(sum, _mm256_blendv_pd(termOut, termIn, inside));
+            sum = _mm256_add_pd(sum, Select(termOut, termIn, inside));
         } else {
             sum = _mm256_add_pd(sum, termOut);
         }
