@@ -23,14 +23,6 @@ const std::array<RayAngle, kInsideRays>& InsideRays() {
     return table;
 }
 
-void YieldBeforeRay(ProgramState& state, EngineHost& host) {
-    host.Yield();
-    if (state.RunControl.StopRequested) {
-        state.RunControl.StopRequested = false;
-        throw RigidRunStopped{};
-    }
-}
-
 double OutsideRays(const WheelRays& w, double d, double& phi0) {
     const double x = w.x, y = w.y, a = w.a, b = w.b;
     double phi1;
@@ -208,9 +200,7 @@ double WheelMoment(ProgramState& state, EngineHost& host, int i, double a, RayKe
     w.cutMark = &run.CutMark[run.Row];
     w.clipMark = &run.ClipMark[run.Row];
 
-    if (kernel == RayKernel::Avx && HasAvx() && i >= 0 && i <= kMaxGearTires) {
-        return WheelMomentAvx(state, host, w, d, i);
-    }
+    if (kernel == RayKernel::Avx && HasAvx()) return WheelMomentAvx(state, host, w, d);
     return d > 0 ? OutsideMoment(state, host, w, d) : InsideMoment(state, host, w);
 }
 

@@ -142,7 +142,8 @@ struct Turns {
 };
 
 // What the rays of one wheel leave that does not depend on the direction. A search takes
-// every wheel at the same place in three directions first, so it is kept per wheel.
+// every wheel at the same place in three directions first, and wheels mirrored about the
+// stress point see the same rays, so they are kept by the place.
 struct WheelRayParts {
     bool valid = false;
     double key[5];  // x, y, a, b, cutoff
@@ -157,11 +158,12 @@ struct WheelRayParts {
     alignas(32) double x[kInsideRays];
 };
 
-constexpr int kAngleSets = 256;
-constexpr int kTurnSets = 512;
+constexpr int kPartsSets = 256;
+constexpr int kAngleSets = 512;
+constexpr int kTurnSets = 1024;
 
 struct KeptRays {
-    std::array<WheelRayParts, kMaxGearTires + 1> parts;
+    std::array<WheelRayParts, kPartsSets> parts;
     std::array<OutsideAngles, kAngleSets> angles;
     std::array<Turns, kTurnSets> turns;
 };
@@ -256,8 +258,19 @@ double RaySum(ProgramState& state, EngineHost& host, const WheelRays& w, RayBatc
             if (parts.firstClip < 0) parts.firstClip = k;
         }
     }
+    // Every clipped ray ends at the cutoff: its logarithm is made once.
+    double cutLog = 0;
+    bool cutLogMade = false;
     for (int k = 0; k < n; ++k) {
-        r.lf[k] = r.r2[k] == 0 ? 0 : kTwoOverPi * std::log(std::fabs(r.r2[k] / 2));
+        if (r.r2[k] == w.cutoff) {
+            if (!cutLogMade) {
+                cutLog = r.r2[k] == 0 ? 0 : kTwoOverPi * std::log(std::fabs(r.r2[k] / 2));
+                cutLogMade = true;
+            }
+            r.lf[k] = cutLog;
+        } else {
+            r.lf[k] = r.r2[k] == 0 ? 0 : kTwoOverPi * std::log(std::fabs(r.r2[k] / 2));
+        }
         r.ln[k] = r.r1[k] == 0 ? 0 : kTwoOverPi * std::log(std::fabs(r.r1[k] / 2));
         parts.phi[k] = r.phi[k];
     }
@@ -326,11 +339,14 @@ void KeyOf(const WheelRays& w, double* key) {
 
 }  // namespace
 
-// The moment of wheel i, from its kept parts when it has not moved.
-double WheelMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, double d, int i) {
-    WheelRayParts& parts = Kept().parts[static_cast<std::size_t>(i)];
+// The moment of a wheel, from the parts kept for its place when there are some.
+double WheelMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, double d) {
     double key[5];
     KeyOf(w, key);
+    std::uint64_t bits[5];
+    std::memcpy(bits, key, sizeof bits);
+    WheelRayParts& parts =
+        Kept().parts[Slot(bits[0] ^ (bits[3] << 1), bits[1] ^ (bits[4] << 1), bits[2], kPartsSets)];
     if (parts.valid && std::memcmp(key, parts.key, sizeof key) == 0) {
         return ReplayRays(state, host, w, parts);
     }
@@ -349,7 +365,7 @@ bool HasAvx() {
 
 #else
 
-double WheelMomentAvx(ProgramState&, EngineHost&, WheelRays&, double, int) {
+double WheelMomentAvx(ProgramState&, EngineHost&, WheelRays&, double) {
     RaiseError(kErrInvalidArgument);
 }
 

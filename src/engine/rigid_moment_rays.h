@@ -48,7 +48,13 @@ struct RayAngle {
 const std::array<RayAngle, kInsideRays>& InsideRays();
 
 // Yields before a ray; a stop request found there is cleared and throws RigidRunStopped.
-void YieldBeforeRay(ProgramState& state, EngineHost& host);
+inline void YieldBeforeRay(ProgramState& state, EngineHost& host) {
+    host.Yield();
+    if (state.RunControl.StopRequested) {
+        state.RunControl.StopRequested = false;
+        throw RigidRunStopped{};
+    }
+}
 
 // The rays of a stress point outside the ellipse run between its two tangents: the first
 // ray's direction and the step.
@@ -78,8 +84,8 @@ inline void Intersect(const WheelRays& w, const RayAngle& ray, double& r1, doubl
     if (r2 < r1) std::swap(r1, r2);
 }
 
-// The moment of wheel w (index i) four rays at a time; d is q0, positive outside the ellipse.
+// The moment of wheel w four rays at a time; d is q0, positive outside the ellipse.
 bool HasAvx();
-double WheelMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, double d, int i);
+double WheelMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, double d);
 
 }  // namespace torvel::rigid_rays
