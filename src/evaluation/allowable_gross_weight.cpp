@@ -100,9 +100,14 @@ bool Iterate(Design& design, ProgramState& state, Dialogs& dialogs, Double T, Do
             T1 = t;
             if ((std::abs(T - T1) < 0.1 && i > 1) || (T3 == T1 && T4 == T2)) {
                 if (std::abs(T1 - T2) > 1e-20) {
-                    gear.GrossWeight = G0 + (G1 - G0) * (T - T2) / (T1 - T2);
-                    state.PavementResults.RigidThicknessResult[1] = T;
-                    return true;
+                    // The line through the last two points can run below zero weight on a
+                    // very thin slab; such a weight is no answer, and the steps go on.
+                    const Double interpolated = G0 + (G1 - G0) * (T - T2) / (T1 - T2);
+                    if (interpolated > 0) {
+                        gear.GrossWeight = interpolated;
+                        state.PavementResults.RigidThicknessResult[1] = T;
+                        return true;
+                    }
                 }
             }
         }

@@ -224,5 +224,34 @@ TEST_F(AllowableGrossWeightTest, RigidDesignThatFindsNoThickness) {
     ExpectEntryValuesBack();
 }
 
+// On a slab of 0.1 in the edge-stress designs of the last two steps lie on a line that
+// reaches 0.1 in only below zero weight. A weight of 0 or less is no answer: the steps go on
+// to a small positive weight, less than a thicker slab carries.
+TEST_F(AllowableGrossWeightTest, ThinSlabByEdgeStressEndsAtAPositiveWeight) {
+    StartOnD100();
+    SetBox(gear->chkPCAforGrossWeight, 0);
+    auto shownWeight = [&] {
+        const std::string caption = gear->lblMessage.Caption();
+        EXPECT_EQ(caption.rfind("MGW = ", 0), 0u) << caption;
+        EXPECT_EQ(caption.substr(caption.size() - 4), " lbs") << caption;
+        std::string digits;
+        for (char c : caption) {
+            if (c == '-' || (c >= '0' && c <= '9')) digits += c;
+        }
+        return std::stod(digits);
+    };
+    EnterEvaluationThickness("0.5");
+    Click(gear->cmdRigidCompute);
+    const double atHalfInch = shownWeight();
+    EnterEvaluationThickness("0.1");
+    Click(gear->cmdRigidCompute);
+    const double atTenthInch = shownWeight();
+    EXPECT_GT(atTenthInch, 0);
+    EXPECT_LT(atTenthInch, atHalfInch);
+    EXPECT_NEAR(state->PavementResults.RigidThicknessResult[1], 0.1, 0.1);
+    ExpectEntryValuesBack();
+    EXPECT_TRUE(Boxes().empty());
+}
+
 }  // namespace
 }  // namespace torvel::testing
