@@ -32,8 +32,9 @@ public:
     int Points() const { return static_cast<int>(lateral_.size() * longitudinal_.size()); }
 
     // The angle sums: one angle at a time, two angles at a time, or (with AVX) four grid
-    // points at a time from the parts of the terms that do not depend on the depth, made once
-    // in Load. Every kernel gives the same bits.
+    // points (or four distances shared by wheels of one radius) at a time from the parts of the
+    // terms that do not depend on the depth, made once in Load. Every kernel gives the same
+    // bits.
     enum class Kernel { Scalar, Sse2, Avx };
     void UseKernel(Kernel kernel) { kernel_ = kernel; }
 
@@ -46,9 +47,14 @@ private:
     bool PassAvx(EngineHost& host, RunControlRecord& control, double z, double& dmax) const;
     // The depth-independent parts of block b (distinct points 4b .. 4b + 3) into out.
     void PrepareBlock(int block, double* out) const;
+    // The same for block b of the shared sums (4b .. 4b + 3).
+    void PrepareSharedBlock(int block, double* out) const;
     // Grid points that coincide (a grid step of 0) share one total.
     void FindDistinctPoints();
+    // Wheels of one radius at the same distance from points share one angle sum.
+    void FindSharedSums();
     void BlockTotals(int block, double z2, double* totals) const;
+    void SharedSums(int block, double z2, double* sums) const;
 
     Kernel kernel_ = Kernel::Scalar;
     int wheels_ = 0;
@@ -70,6 +76,13 @@ private:
     std::vector<int> distinct_;
     std::vector<int> distinctOf_;
     std::vector<int> distinctBefore_;
+    // With shared sums: the distance of each, the sum of every distinct point and wheel, and
+    // per grid line the sums that come before its end.
+    bool shared_ = false;
+    std::vector<double> sharedDistance_;
+    std::vector<int> sharedOf_;
+    std::vector<int> sharedBefore_;
+    mutable std::vector<double> sharedSums_;
     // Per block of four distinct points and wheel: the inside mask, then per angle s and u / s
     // (outside) or u (inside); kept for the whole run when not too large.
     std::vector<double> parts_;
