@@ -163,7 +163,9 @@ constexpr int kAngleSets = 512;
 constexpr int kTurnSets = 1024;
 
 struct KeptRays {
+    // Two places per slot, so two wheels meeting in one slot do not push each other out.
     std::array<WheelRayParts, kPartsSets> parts;
+    std::array<std::uint8_t, kPartsSets / 2> older{};  // which of the two to replace
     std::array<OutsideAngles, kAngleSets> angles;
     std::array<Turns, kTurnSets> turns;
 };
@@ -345,11 +347,19 @@ double WheelMomentAvx(ProgramState& state, EngineHost& host, WheelRays& w, doubl
     KeyOf(w, key);
     std::uint64_t bits[5];
     std::memcpy(bits, key, sizeof bits);
-    WheelRayParts& parts =
-        Kept().parts[Slot(bits[0] ^ (bits[3] << 1), bits[1] ^ (bits[4] << 1), bits[2], kPartsSets)];
-    if (parts.valid && std::memcmp(key, parts.key, sizeof key) == 0) {
-        return ReplayRays(state, host, w, parts);
+    KeptRays& kept = Kept();
+    const std::size_t pair =
+        Slot(bits[0] ^ (bits[3] << 1), bits[1] ^ (bits[4] << 1), bits[2], kPartsSets / 2);
+    for (std::size_t way = 0; way < 2; ++way) {
+        const WheelRayParts& parts = kept.parts[2 * pair + way];
+        if (parts.valid && std::memcmp(key, parts.key, sizeof key) == 0) {
+            kept.older[pair] = static_cast<std::uint8_t>(1 - way);
+            return ReplayRays(state, host, w, parts);
+        }
     }
+    const std::size_t way = kept.older[pair];
+    WheelRayParts& parts = kept.parts[2 * pair + way];
+    kept.older[pair] = static_cast<std::uint8_t>(1 - way);
     parts.valid = false;
     const double m =
         d > 0 ? OutsideMomentAvx(state, host, w, d, parts) : InsideMomentAvx(state, host, w, parts);
