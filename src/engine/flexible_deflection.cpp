@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -175,10 +177,24 @@ void DeflectionGrid::Load(const FlexibleRunDataRecord& run) {
         }
     }
     partsKept_ = false;
+    shared_ = false;
+    FindDistinctPoints();
 #if defined(TORVEL_X86_KERNELS)
-    const int blocks = static_cast<int>((points + 3) / 4);
+    if (kernel_ == Kernel::Avx) FindSharedSums();
+    totals_.assign(4 * ((distinct_.size() + 3) / 4), 0);
+    if (shared_) {
+        const int blocks = static_cast<int>((sharedDistance_.size() + 3) / 4);
+        sharedSums_.assign(static_cast<std::size_t>(blocks) * 4, 0);
+        blockParts_.assign(kWheelParts, 0);
+        if (blocks * std::size_t{kWheelParts} <= kMostKeptParts) {
+            parts_.resize(blocks * std::size_t{kWheelParts});
+            for (int b = 0; b < blocks; ++b) PrepareSharedBlock(b, parts_.data() + b * kWheelParts);
+            partsKept_ = true;
+        }
+        return;
+    }
+    const int blocks = static_cast<int>((distinct_.size() + 3) / 4);
     const std::size_t blockSize = static_cast<std::size_t>(wheels_) * kWheelParts;
-    totals_.assign(static_cast<std::size_t>(blocks) * 4, 0);
     blockParts_.assign(blockSize, 0);
     if (kernel_ == Kernel::Avx && blocks * blockSize <= kMostKeptParts) {
         parts_.resize(blocks * blockSize);
@@ -186,6 +202,87 @@ void DeflectionGrid::Load(const FlexibleRunDataRecord& run) {
         partsKept_ = true;
     }
 #endif
+}
+
+void DeflectionGrid::FindSharedSums() {
+    // The sum of a wheel at a point depends on the radius and the distance alone. Taken when
+    // the wheels share one radius (one tire) and a tenth of the distances or more repeat, as
+    // on a grid laid out along a gear's lines of symmetry; below that the gathering of the
+    // sums point by point costs about what it saves.
+    if (wheels_ < 2) return;
+    for (int w = 1; w < wheels_; ++w) {
+        if (std::memcmp(&radius_[w], &radius_[0], sizeof(double)) != 0) return;
+    }
+    const std::size_t nx = lateral_.size();
+    const std::size_t pairs = distinct_.size() * static_cast<std::size_t>(wheels_);
+    std::size_t slots = 16;
+    while (slots < 2 * pairs) slots *= 2;
+    std::vector<std::uint64_t> keys(slots);
+    std::vector<int> ids(slots, -1);
+    sharedDistance_.clear();
+    sharedOf_.assign(pairs, 0);
+    sharedBefore_.assign(longitudinal_.size(), 0);
+    std::size_t q = 0;
+    for (std::size_t j = 0; j < longitudinal_.size(); ++j) {
+        for (; q < static_cast<std::size_t>(distinctBefore_[j]); ++q) {
+            const auto p = static_cast<std::size_t>(distinct_[q]);
+            const double x = lateral_[p % nx];
+            const double y = longitudinal_[p / nx];
+            for (int w = 0; w < wheels_; ++w) {
+                // As the lanes of PrepareBlock form it.
+                const double dx = x - wheelLateral_[w];
+                const double dy = y - wheelLongitudinal_[w];
+                const double d = std::sqrt(dx * dx + dy * dy);
+                std::uint64_t bits;
+                std::memcpy(&bits, &d, sizeof bits);
+                std::size_t slot =
+                    static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 20) & (slots - 1);
+                while (ids[slot] >= 0 && keys[slot] != bits) slot = (slot + 1) & (slots - 1);
+                if (ids[slot] < 0) {
+                    keys[slot] = bits;
+                    ids[slot] = static_cast<int>(sharedDistance_.size());
+                    sharedDistance_.push_back(d);
+                }
+                sharedOf_[q * static_cast<std::size_t>(wheels_) + static_cast<std::size_t>(w)] =
+                    ids[slot];
+            }
+        }
+        sharedBefore_[j] = static_cast<int>(sharedDistance_.size());
+    }
+    shared_ = 10 * sharedDistance_.size() <= 9 * pairs;
+}
+
+void DeflectionGrid::FindDistinctPoints() {
+    // Equal bits give equal totals; a single wheel's grid is one point taken 81 times.
+    const auto firstEqual = [](const std::vector<double>& axis) {
+        std::vector<int> first(axis.size());
+        for (std::size_t i = 0; i < axis.size(); ++i) {
+            std::size_t k = 0;
+            while (std::memcmp(&axis[k], &axis[i], sizeof(double)) != 0) ++k;
+            first[i] = static_cast<int>(k);
+        }
+        return first;
+    };
+    const std::vector<int> column = firstEqual(lateral_);
+    const std::vector<int> row = firstEqual(longitudinal_);
+    const std::size_t nx = lateral_.size();
+    distinct_.clear();
+    distinctOf_.assign(nx * longitudinal_.size(), 0);
+    distinctBefore_.assign(longitudinal_.size(), 0);
+    for (std::size_t j = 0; j < longitudinal_.size(); ++j) {
+        for (std::size_t i = 0; i < nx; ++i) {
+            const std::size_t p = j * nx + i;
+            if (row[j] == static_cast<int>(j) && column[i] == static_cast<int>(i)) {
+                distinctOf_[p] = static_cast<int>(distinct_.size());
+                distinct_.push_back(static_cast<int>(p));
+            } else {
+                // The point it coincides with comes earlier, row by row.
+                distinctOf_[p] = distinctOf_[static_cast<std::size_t>(row[j]) * nx +
+                                             static_cast<std::size_t>(column[i])];
+            }
+        }
+        distinctBefore_[j] = static_cast<int>(distinct_.size());
+    }
 }
 
 template <typename K>
@@ -241,13 +338,40 @@ bool DeflectionGrid::Pass(EngineHost& host, RunControlRecord& control, double z,
 }
 
 #if defined(TORVEL_X86_KERNELS)
-// Lanes hold four grid points; each lane forms the terms of ScalarKernel in its order.
+// b where the mask is all ones, else a: a select of bits, which the compiler keeps a vector
+// operation (a variable blend it may split into lanes and branches).
+TORVEL_AVX inline __m256d Select(__m256d a, __m256d b, __m256d mask) {
+    return _mm256_or_pd(_mm256_and_pd(mask, b), _mm256_andnot_pd(mask, a));
+}
+
+// Lanes hold four grid points; each lane forms the terms of ScalarKernel in its order: the
+// parts of wheel w at distances d.
+TORVEL_AVX inline void PrepareWheel(__m256d d, double radius, double radius2, const double* a2s,
+                                    const double* ac, const double* sin2, const double* cos,
+                                    double* out) {
+    const __m256d outside =
+        _mm256_cmp_pd(_mm256_sub_pd(d, _mm256_set1_pd(radius)), _mm256_setzero_pd(), _CMP_GT_OQ);
+    const __m256d inside = _mm256_xor_pd(outside, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)));
+    _mm256_storeu_pd(out, inside);
+    const __m256d d2 = _mm256_mul_pd(d, d);
+    for (int l = 0; l < kAngles; ++l) {
+        const __m256d sOut = _mm256_sqrt_pd(_mm256_sub_pd(d2, _mm256_set1_pd(a2s[l])));
+        const __m256d cOut = _mm256_div_pd(_mm256_set1_pd(ac[l]), sOut);
+        const __m256d sIn = _mm256_sqrt_pd(
+            _mm256_sub_pd(_mm256_set1_pd(radius2), _mm256_mul_pd(d2, _mm256_set1_pd(sin2[l]))));
+        const __m256d uIn = _mm256_mul_pd(d, _mm256_set1_pd(cos[l]));
+        _mm256_storeu_pd(out + 4 + 8 * l, Select(sOut, sIn, inside));
+        _mm256_storeu_pd(out + 8 + 8 * l, Select(cOut, uIn, inside));
+    }
+}
+
 TORVEL_AVX void DeflectionGrid::PrepareBlock(int block, double* out) const {
     const std::size_t nx = lateral_.size();
-    const std::size_t last = nx * longitudinal_.size() - 1;
+    const std::size_t last = distinct_.size() - 1;
     alignas(32) double xs[4], ys[4];
     for (int k = 0; k < 4; ++k) {
-        const std::size_t p = std::min<std::size_t>(4 * static_cast<std::size_t>(block) + k, last);
+        const std::size_t p = static_cast<std::size_t>(
+            distinct_[std::min<std::size_t>(4 * static_cast<std::size_t>(block) + k, last)]);
         xs[k] = lateral_[p % nx];
         ys[k] = longitudinal_[p / nx];
     }
@@ -258,22 +382,20 @@ TORVEL_AVX void DeflectionGrid::PrepareBlock(int block, double* out) const {
         const __m256d dy = _mm256_sub_pd(y, _mm256_set1_pd(wheelLongitudinal_[w]));
         const __m256d d =
             _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)));
-        const __m256d outside = _mm256_cmp_pd(_mm256_sub_pd(d, _mm256_set1_pd(radius_[w])),
-                                              _mm256_setzero_pd(), _CMP_GT_OQ);
-        const __m256d inside = _mm256_xor_pd(outside, _mm256_castsi256_pd(_mm256_set1_epi64x(-1)));
-        _mm256_storeu_pd(out, inside);
-        const __m256d d2 = _mm256_mul_pd(d, d);
-        for (int l = 0; l < kAngles; ++l) {
-            const __m256d sOut =
-                _mm256_sqrt_pd(_mm256_sub_pd(d2, _mm256_set1_pd(radius2Sin2_[w][l])));
-            const __m256d cOut = _mm256_div_pd(_mm256_set1_pd(radiusCos_[w][l]), sOut);
-            const __m256d sIn = _mm256_sqrt_pd(_mm256_sub_pd(
-                _mm256_set1_pd(radius2_[w]), _mm256_mul_pd(d2, _mm256_set1_pd(sin2_[l]))));
-            const __m256d uIn = _mm256_mul_pd(d, _mm256_set1_pd(cos_[l]));
-            _mm256_storeu_pd(out + 4 + 8 * l, _mm256_blendv_pd(sOut, sIn, inside));
-            _mm256_storeu_pd(out + 8 + 8 * l, _mm256_blendv_pd(cOut, uIn, inside));
-        }
+        PrepareWheel(d, radius_[w], radius2_[w], radius2Sin2_[w].data(), radiusCos_[w].data(),
+                     sin2_.data(), cos_.data(), out);
     }
+}
+
+TORVEL_AVX void DeflectionGrid::PrepareSharedBlock(int block, double* out) const {
+    const std::size_t last = sharedDistance_.size() - 1;
+    alignas(32) double ds[4];
+    for (int k = 0; k < 4; ++k) {
+        ds[k] =
+            sharedDistance_[std::min<std::size_t>(4 * static_cast<std::size_t>(block) + k, last)];
+    }
+    PrepareWheel(_mm256_load_pd(ds), radius_[0], radius2_[0], radius2Sin2_[0].data(),
+                 radiusCos_[0].data(), sin2_.data(), cos_.data(), out);
 }
 
 // The angle sum of one wheel at four points; Mixed when a point lies inside the circle.
@@ -286,8 +408,8 @@ TORVEL_AVX inline __m256d AngleSum(const double* parts, const double* radiusCos,
     for (int l = 0; l < kAngles; ++l) {
         const __m256d s = _mm256_loadu_pd(parts + 4 + 8 * l);
         const __m256d c = _mm256_loadu_pd(parts + 8 + 8 * l);
-        const __m256d u = Mixed ? _mm256_blendv_pd(_mm256_set1_pd(radiusCos[l]), c, inside)
-                                : _mm256_set1_pd(radiusCos[l]);
+        const __m256d u =
+            Mixed ? Select(_mm256_set1_pd(radiusCos[l]), c, inside) : _mm256_set1_pd(radiusCos[l]);
         const __m256d v = _mm256_add_pd(u, s);
         const __m256d w = _mm256_sub_pd(s, u);
         const __m256d v2 = _mm256_mul_pd(v, v);
@@ -302,7 +424,7 @@ TORVEL_AVX inline __m256d AngleSum(const double* parts, const double* radiusCos,
             q1 = _mm256_andnot_pd(_mm256_cmp_pd(root1, zero, _CMP_EQ_OQ), q1);
             q2 = _mm256_andnot_pd(_mm256_cmp_pd(root2, zero, _CMP_EQ_OQ), q2);
             const __m256d termIn = _mm256_mul_pd(_mm256_add_pd(q1, q2), step);
-            sum = _mm256_add_pd(sum, _mm256_blendv_pd(termOut, termIn, inside));
+            sum = _mm256_add_pd(sum, Select(termOut, termIn, inside));
         } else {
             sum = _mm256_add_pd(sum, termOut);
         }
@@ -329,20 +451,53 @@ TORVEL_AVX void DeflectionGrid::BlockTotals(int block, double z2, double* totals
     _mm256_storeu_pd(totals, total);
 }
 
+TORVEL_AVX void DeflectionGrid::SharedSums(int block, double z2, double* sums) const {
+    const double* parts;
+    if (partsKept_) {
+        parts = parts_.data() + static_cast<std::size_t>(block) * kWheelParts;
+    } else {
+        PrepareSharedBlock(block, blockParts_.data());
+        parts = blockParts_.data();
+    }
+    const __m256d zz = _mm256_set1_pd(z2);
+    const bool mixed = _mm256_movemask_pd(_mm256_loadu_pd(parts)) != 0;
+    _mm256_storeu_pd(sums, mixed ? AngleSum<true>(parts, radiusCos_[0].data(), zz)
+                                 : AngleSum<false>(parts, radiusCos_[0].data(), zz));
+}
+
 // The yields, the stop and the checks come point by point as in PassWith; the totals of a
 // line are made just before they are needed.
 bool DeflectionGrid::PassAvx(EngineHost& host, RunControlRecord& control, double z,
                              double& dmax) const {
-    if (totals_.size() < 4 * ((insideWheels_.size() + 3) / 4)) RaiseError(kErrSubscript);
+    if (totals_.size() < 4 * ((distinct_.size() + 3) / 4)) RaiseError(kErrSubscript);
     const double z2 = Checked(z * z);
     const std::size_t nx = lateral_.size();
     dmax = kNoMaximum;
-    std::size_t made = 0;  // points whose totals are made
+    std::size_t made = 0;        // distinct points whose totals are made
+    std::size_t sharedMade = 0;  // shared sums made
     std::size_t p = 0;
     for (std::size_t j = 0; j < longitudinal_.size(); ++j) {
         host.Yield();
-        for (; made < p + nx; made += 4)
+        if (shared_) {
+            // The wheels added in their order, as every lane of BlockTotals adds them.
+            for (const auto needed = static_cast<std::size_t>(sharedBefore_[j]);
+                 sharedMade < needed; sharedMade += 4) {
+                SharedSums(static_cast<int>(sharedMade / 4), z2, &sharedSums_[sharedMade]);
+            }
+            for (const auto needed = static_cast<std::size_t>(distinctBefore_[j]); made < needed;
+                 ++made) {
+                const int* of = &sharedOf_[made * static_cast<std::size_t>(wheels_)];
+                double total = 0;
+                for (int w = 0; w < wheels_; ++w) {
+                    total = total + pressure_[w] * sharedSums_[static_cast<std::size_t>(of[w])];
+                }
+                totals_[made] = total;
+            }
+        }
+        for (const auto needed = static_cast<std::size_t>(distinctBefore_[j]); made < needed;
+             made += 4) {
             BlockTotals(static_cast<int>(made / 4), z2, &totals_[made]);
+        }
         for (const std::size_t end = p + nx; p < end; ++p) {
             for (int k = 0; k < insideWheels_[p]; ++k) {
                 host.Yield();
@@ -351,7 +506,7 @@ bool DeflectionGrid::PassAvx(EngineHost& host, RunControlRecord& control, double
                     return false;
                 }
             }
-            const double total = totals_[p];
+            const double total = totals_[static_cast<std::size_t>(distinctOf_[p])];
             // 0/0 at the surface would be an overflow, never a silent NaN.
             if (!std::isfinite(total)) RaiseError(kErrOverflow);
             if (total > dmax) dmax = total;

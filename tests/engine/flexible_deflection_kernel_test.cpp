@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "counting_host.h"
@@ -156,6 +157,63 @@ TEST(DeflectionKernels, PointsOnTheContactCircleAtTheSurface) {
     r.LongitudinalGridStep = 5;
     r.LongitudinalPointCount = 3;
     for (double z : {0.0, 1e-3}) ExpectEveryKernelAsPlain(r, z);
+}
+
+TEST(DeflectionKernels, WheelsOfOneRadiusLaidOutSymmetrically) {
+    // Wheels of one radius in rows and columns about the grid's centre lines, on grids whose
+    // points mirror exactly: many wheels lie at the same distance from many points. Pressures
+    // differ from wheel to wheel. The last gear's rows lie at random places along, so only the
+    // lateral mirror is left and its grid has too many distances for the parts to be kept.
+    struct Layout {
+        int along, across, nx, ny;
+        double step;
+        bool rowsAtRandom = false;
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> pressure(50, 250), row(-100, 100);
+    for (const Layout& g : {Layout{1, 2, 9, 9, 2.5}, Layout{2, 2, 9, 10, 5}, Layout{3, 2, 9, 18, 4},
+                            Layout{7, 2, 10, 10, 8}, Layout{4, 6, 35, 35, 4},
+                            Layout{4, 6, 35, 35, 4, true}, Layout{4, 6, 161, 161, 1.25, true}}) {
+        FlexibleRunDataRecord r;
+        r.FlexWheelCount = static_cast<Integer>(g.along * g.across);
+        int w = 0;
+        for (int i = 0; i < g.along; ++i) {
+            const double along = g.rowsAtRandom ? row(random) : 30.0 * (2 * i - (g.along - 1));
+            for (int j = 0; j < g.across; ++j) {
+                ++w;
+                r.FlexWheelLongitudinal[w] = along;
+                r.FlexWheelLateral[w] = 17.0 * (2 * j - (g.across - 1));
+                r.FlexWheelRadius[w] = 8.5;
+                r.FlexWheelPressure[w] = pressure(random);
+            }
+        }
+        r.LateralGridOrigin = -g.step * (g.nx - 1) / 2;
+        r.LateralGridStep = g.step;
+        r.LateralPointCount = static_cast<Integer>(g.nx);
+        r.LongitudinalGridOrigin = -g.step * (g.ny - 1) / 2;
+        r.LongitudinalGridStep = g.step;
+        r.LongitudinalPointCount = static_cast<Integer>(g.ny);
+        for (double z : {0.0, 21.0}) ExpectEveryKernelAsPlain(r, z);
+    }
+}
+
+TEST(DeflectionKernels, GridsWhoseStepIsZero) {
+    // A gear without width or length has a grid step of 0: its points coincide, one whole
+    // grid, whole lines or whole columns of it; every point still yields and counts.
+    std::mt19937 random(3);
+    for (const auto& [wheels, lateralStep, longitudinalStep] :
+         {std::tuple{1, 0.0, 0.0}, std::tuple{2, 1.25, 0.0}, std::tuple{4, 0.0, 2.5},
+          std::tuple{24, 0.0, 0.0}}) {
+        auto r = RandomRecord(random, {wheels, 9, 9});
+        r.LateralGridOrigin = -5;
+        r.LateralGridStep = lateralStep;
+        r.LongitudinalGridOrigin = 3;
+        r.LongitudinalGridStep = longitudinalStep;
+        // The first wheel at the grid's corner, so the points lie inside its circle.
+        r.FlexWheelLateral[1] = -5;
+        r.FlexWheelLongitudinal[1] = 3;
+        for (double z : {0.0, 12.0}) ExpectEveryKernelAsPlain(r, z);
+    }
 }
 
 }  // namespace

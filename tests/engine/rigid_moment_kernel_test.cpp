@@ -110,6 +110,28 @@ TEST(RayKernels, PlacesAtTheEndsOfTheCases) {
     }
 }
 
+TEST(RayKernels, ValuesKeptForOnePlaceServeEveryWheelThere) {
+    // Wheels mirrored about the stress point see the same rays, in directions of either sign
+    // (+0 and -0 among them); the same gear at another l sees its wheels under the same
+    // tangents; a cutoff of 1.2 clips the rays of some wheels (their far ends at the cutoff)
+    // and removes others at their first ray. Every wheel, at every l, in every direction, must
+    // give what the scalar rays give, whatever was kept before it.
+    const double xs[] = {0, 9, -9, 9, -9, 0, 0, 14, -14, 30, -30};
+    const double ys[] = {0, 4, 4, -4, -4, 11, -11, 0, 0, 2, -2};
+    for (double l : {10.0, 12.5, 10.0, 31.0}) {
+        auto state = State(l, 0.5 * 10 / l, 0.5 * 10 / l * 2.0908 / kRigidPi, 1.2);
+        RigidRunState& run = state->RigidRun;
+        run.NW = 11;
+        for (int i = 1; i <= 11; ++i) {
+            run.RelX[i] = xs[i - 1];
+            run.RelY[i] = ys[i - 1];
+        }
+        for (double direction : {0.0, -0.0, 0.4, -0.4, 0.0}) {
+            for (int i = 1; i <= 11; ++i) ExpectSame(*state, i, direction);
+        }
+    }
+}
+
 TEST(RayKernels, NoContactAreaRaisesAfterTheSameYields) {
     auto state = State(10, 0, 0, 3);
     state->RigidRun.NW = 2;
