@@ -259,8 +259,8 @@ protected:
 };
 
 // From the rounds of a run a window is painted at most once per kFrameInterval: a change in a
-// round that comes sooner is painted at the next frame round, or by the event loop once the
-// rounds have ended.
+// round that comes sooner is painted at the next frame round, or as soon as the event loop
+// waits for the user once the rounds have ended.
 TEST(EventPumpTest, PaintsComeAtMostOncePerFrameInterval) {
     using namespace std::chrono;
     WindowSystem system;
@@ -290,7 +290,13 @@ TEST(EventPumpTest, PaintsComeAtMostOncePerFrameInterval) {
     if (steady_clock::now() - before < EventPump::kFrameInterval) {
         EXPECT_EQ(widget.paints, shown + 1);
     }
+    // The event loop waiting for the user paints it at once, not a frame later.
     QEventLoop loop;
+    QTimer::singleShot(EventPump::kFrameInterval / 4, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (steady_clock::now() - before < EventPump::kFrameInterval) {
+        EXPECT_EQ(widget.paints, shown + 2);
+    }
     QTimer::singleShot(3 * EventPump::kFrameInterval, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_EQ(widget.paints, shown + 2);

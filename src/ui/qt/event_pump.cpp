@@ -1,5 +1,6 @@
 #include "ui/qt/event_pump.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -15,13 +16,20 @@
 namespace torvel {
 
 // While it holds, a window's request to be painted is kept back and posted again at the next
-// frame round, or by a timer when the rounds have ended, so the last state is always painted.
+// frame round, or when a loop waits for the user, or by a timer, so the last state is always
+// painted.
 // Qt asks once for all the changes of a window until it has been painted.
 class EventPump::FrameGate : public QObject {
 public:
     FrameGate() {
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { Release(); });
+        // A loop about to wait for the user is past the run: what it held is painted now.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+                if (!holding_ && !held_.empty()) Release();
+            });
+        }
     }
     ~FrameGate() override { Hold(false); }
 
