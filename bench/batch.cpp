@@ -3,7 +3,8 @@
 // through the dispatch, with every aircraft load, yield, grid refresh, plot and result file.
 // Compared with the same 35 aircraft computed by the engines alone on a do-nothing host, the
 // two run in pairs one right after the other. The windows may add at most 15 % to the engines'
-// time; the program exits with 1 when they add more.
+// time; the program exits with 1 when they add more. The engines' own time within the windows'
+// run is printed too: what it exceeds the engines alone by is the engines running slower there.
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -182,6 +183,7 @@ double Median(std::vector<double> values) {
 // halves of a pair alike.
 struct Comparison {
     double windows, engines, overhead;
+    double enginesInside;  // the engines' own time within the windows' run
     int pairs;
     bool quiet;
 };
@@ -190,9 +192,10 @@ Comparison ComparePairs(int pairs) {
     const std::string folder = ScratchFolder();
     Program program(folder);
     EnginesAlone engines(folder);
-    std::vector<double> windowsTimes, enginesTimes, ratios;
+    std::vector<double> windowsTimes, enginesTimes, ratios, inside;
     for (int k = -2; k < pairs; ++k) {  // two pairs to warm up
         double w = 0, e = 0;
+        const double engineSeconds = program.state->Evaluation.EngineSeconds;
         if (k % 2 == 0) {
             w = Milliseconds([&] { RunThroughTheWindows(program); });
             e = Milliseconds([&] { engines.Run(); });
@@ -201,11 +204,16 @@ Comparison ComparePairs(int pairs) {
             w = Milliseconds([&] { RunThroughTheWindows(program); });
         }
         if (k < 0) continue;
+        inside.push_back(1000 * (program.state->Evaluation.EngineSeconds - engineSeconds));
         windowsTimes.push_back(w);
         enginesTimes.push_back(e);
         ratios.push_back(w / e);
     }
-    return {Median(windowsTimes), Median(enginesTimes), Median(ratios) - 1, pairs,
+    return {Median(windowsTimes),
+            Median(enginesTimes),
+            Median(ratios) - 1,
+            Median(inside),
+            pairs,
             program.dialogs.shown == 0 && program.gear->lstLibFile.ListCount() == 35};
 }
 
@@ -228,8 +236,9 @@ int main(int argc, char** argv) {
         const torvel::Comparison c = torvel::ComparePairs(kPairs);
         std::printf(
             "Boeing group, 35 aircraft, flexible and rigid ACN batch, medians of %d pairs:\n"
-            "  through the windows %.1f ms, engines alone %.1f ms\n",
-            c.pairs, c.windows, c.engines);
+            "  through the windows %.1f ms (the engines' own share of it %.1f ms), engines "
+            "alone %.1f ms\n",
+            c.pairs, c.windows, c.enginesInside, c.engines);
         std::printf(
             "Windows, yields and grid refreshes add %.1f %% to the engines' time (held to %.0f "
             "%%)\n",
