@@ -302,6 +302,35 @@ TEST(EventPumpTest, PaintsComeAtMostOncePerFrameInterval) {
     EXPECT_EQ(widget.paints, shown + 2);
 }
 
+// A loop that waits for the user within a round that holds paints back, a message box's say,
+// is painted as it waits.
+TEST(EventPumpTest, ALoopWaitingWithinARoundIsPainted) {
+    using namespace std::chrono;
+    WindowSystem system;
+    EventPump pump(system);
+    CountedPaints widget;
+    widget.resize(40, 30);
+    widget.show();
+    QApplication::processEvents();
+    const int shown = widget.paints;
+
+    const auto before = steady_clock::now();
+    pump.ProcessNow();  // a frame round
+    int paintsInLoop = -1;
+    QTimer::singleShot(0, [&] {
+        QEventLoop box;
+        widget.update();  // the box's own look, asked for as it shows
+        QTimer::singleShot(EventPump::kFrameInterval / 4, &box, &QEventLoop::quit);
+        box.exec();
+        paintsInLoop = widget.paints;
+    });
+    pump.ProcessNow();  // holds paints back, and runs the box's loop
+    if (steady_clock::now() - before < EventPump::kFrameInterval) {
+        EXPECT_EQ(paintsInLoop, shown + 1);
+    }
+    EXPECT_EQ(widget.paints, shown + 1);
+}
+
 class FakeDesktop : public HelpDesktop {
 public:
     bool FileExists(const std::string& path) const override {

@@ -24,10 +24,13 @@ public:
     FrameGate() {
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { Release(); });
-        // A loop about to wait for the user is past the run: what it held is painted now.
+        // A loop about to wait for the user, the main one past the run or a message box's
+        // within a round, shows what is held now and paints as it comes: a box must not stay
+        // blank while it waits. Rounds run events without waiting and never get here.
         if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
             QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-                if (!holding_ && !held_.empty()) Release();
+                Hold(false);
+                if (!held_.empty()) Release();
             });
         }
     }
