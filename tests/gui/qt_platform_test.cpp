@@ -258,18 +258,29 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
+// A pump on the system's clock and a small window shown and painted once.
+struct PaintedWindow {
+    PaintedWindow() {
+        widget.resize(40, 30);
+        widget.show();
+        QApplication::processEvents();
+        shown = widget.paints;
+    }
+    WindowSystem system;
+    EventPump pump{system};
+    CountedPaints widget;
+    int shown = 0;
+};
+
 // From the rounds of a run a window is painted at most once per kFrameInterval: a change in a
 // round that comes sooner is painted at the next frame round, or as soon as the event loop
 // waits for the user once the rounds have ended.
 TEST(EventPumpTest, PaintsComeAtMostOncePerFrameInterval) {
     using namespace std::chrono;
-    WindowSystem system;
-    EventPump pump(system);
-    CountedPaints widget;
-    widget.resize(40, 30);
-    widget.show();
-    QApplication::processEvents();
-    const int shown = widget.paints;
+    PaintedWindow window;
+    EventPump& pump = window.pump;
+    CountedPaints& widget = window.widget;
+    const int shown = window.shown;
 
     auto before = steady_clock::now();
     pump.ProcessNow();  // a frame round: the last frame was never
@@ -306,13 +317,10 @@ TEST(EventPumpTest, PaintsComeAtMostOncePerFrameInterval) {
 // is painted as it waits.
 TEST(EventPumpTest, ALoopWaitingWithinARoundIsPainted) {
     using namespace std::chrono;
-    WindowSystem system;
-    EventPump pump(system);
-    CountedPaints widget;
-    widget.resize(40, 30);
-    widget.show();
-    QApplication::processEvents();
-    const int shown = widget.paints;
+    PaintedWindow window;
+    EventPump& pump = window.pump;
+    CountedPaints& widget = window.widget;
+    const int shown = window.shown;
 
     const auto before = steady_clock::now();
     pump.ProcessNow();  // a frame round

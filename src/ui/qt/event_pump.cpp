@@ -36,6 +36,7 @@ public:
     }
     ~FrameGate() override { Hold(false); }
 
+    bool Holding() const { return holding_; }
     void Hold(bool on) {
         if (on == holding_) return;
         holding_ = on;
@@ -173,13 +174,11 @@ void EventPump::ProcessNow() {
     system_.Apply();
     ++depth_;
     // A round run from a handler of this one decides for itself, and the outer one goes on
-    // as it began.
-    const bool outerHolds = holding_;
-    holding_ = !frame;
-    frames_->Hold(holding_);
+    // as it was.
+    const bool outerHolds = frames_->Holding();
+    frames_->Hold(!frame);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    holding_ = outerHolds;
-    frames_->Hold(holding_);
+    frames_->Hold(outerHolds);
     --depth_;
     ClearUpperVectorState();
     processingSeconds_ +=

@@ -71,8 +71,7 @@ private:
     std::unique_ptr<FrameGate> frames_;
     TimePoint lastFrame_{};
     bool framed_ = false;
-    bool holding_ = false;  // the round running now holds its paints back
-    Now clock_;             // empty: the system's clock and the timer thread
+    Now clock_;  // empty: the system's clock and the timer thread
     TimePoint last_{};
     TimePoint lastLook_{};
     int stride_ = 1;     // calls from one look at the clock to the next
