@@ -98,7 +98,7 @@ std::unique_ptr<ProgramState> MakeState(const BenchGear& g) {
 
 class CountingHost : public NullEngineHost {
 public:
-    void Yield() override { ++yields; }
+    void YieldNow() override { ++yields; }
     long yields = 0;
 };
 

@@ -47,7 +47,7 @@ std::vector<Gear> Gears() {
 // Counts the yields: one before every ray and one after every row.
 class CountingHost : public NullEngineHost {
 public:
-    void Yield() override { ++yields; }
+    void YieldNow() override { ++yields; }
     long yields = 0;
 };
 

@@ -4,6 +4,7 @@
 // and benchmarks.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace torvel {
@@ -12,9 +13,13 @@ class EngineHost {
 public:
     virtual ~EngineHost() = default;
 
-    // Let pending window events run (a yield point). Handlers may set StopRequested, which the
-    // engines test right after.
-    virtual void Yield() = 0;
+    // A yield point: lets pending window events run. Handlers may set StopRequested, which the
+    // engines test right after. Engines yield millions of times a second, so a host whose
+    // events are due only now and then hands the flag that says so (SetYieldDue) and the test
+    // of it is made here, inline; a host without a flag is asked at every yield.
+    void Yield() {
+        if (yieldDue_ == nullptr || yieldDue_->load(std::memory_order_relaxed)) YieldNow();
+    }
 
     // The shared records changed: redraw the parameter and result grids from them.
     virtual void FillParmsGrid() = 0;
@@ -33,12 +38,21 @@ public:
 
     // The detail text the detail window shows next: 0 Flexible, 1 Rigid, ...
     virtual void SelectDetailOption(int index) = 0;
+
+protected:
+    // What a yield does when it is due.
+    virtual void YieldNow() = 0;
+    // While *due is false a yield does nothing; the flag outlives the host.
+    void SetYieldDue(const std::atomic<bool>* due) { yieldDue_ = due; }
+
+private:
+    const std::atomic<bool>* yieldDue_ = nullptr;
 };
 
 // Does nothing; keeps the texts it is given, so tests can look at what the engines wrote.
 class NullEngineHost : public EngineHost {
 public:
-    void Yield() override {}
+    void YieldNow() override {}
     void FillParmsGrid() override {}
     void FillOutputGrid() override {}
     void PlotGear() override {}

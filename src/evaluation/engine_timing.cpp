@@ -13,12 +13,14 @@ using Clock = std::chrono::steady_clock;
 
 // Hands every request to the window; times all but the yields, which are far too frequent to
 // time one by one (the event pump counts the time they let events run). The yields go straight
-// to the pump, whose test of the count is inline: one call less on each of millions of yields.
+// to the pump, and only when its flag says events are due.
 class TimedHost : public EngineHost {
 public:
-    explicit TimedHost(frmGear& gear) : gear_(gear), pump_(gear.Pump()) {}
+    explicit TimedHost(frmGear& gear) : gear_(gear), pump_(gear.Pump()) {
+        SetYieldDue(&pump_.Due());
+    }
 
-    void Yield() override { pump_.Yield(); }
+    void YieldNow() override { pump_.Yield(); }
     void FillParmsGrid() override {
         Timed([&] { gear_.FillParmsGrid(); });
     }

@@ -84,6 +84,7 @@ frmGear::frmGear(ProgramState& state, Dialogs& dialogs, std::unique_ptr<HelpDesk
       helpDesktop_(helpDesktop ? std::move(helpDesktop) : MakeSystemHelpDesktop()),
       help_(*helpDesktop_, dialogs),
       detailWindow_(frmACN) {
+    SetYieldDue(&pump_.Due());
     const double tops[] = {240, 240, 720, 720, 240, 240, 240};
     const double lefts[] = {120, 960, 120, 960, 3120, 4440, 2280};
     const double widths[] = {735, 1215, 735, 855, 1215, 1455, 855};
@@ -223,7 +224,7 @@ void frmGear::Form_Unload() {
     if (endProgram_) endProgram_();
 }
 
-void frmGear::Yield() {
+void frmGear::YieldNow() {
     pump_.Yield();
 }
 

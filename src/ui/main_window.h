@@ -65,7 +65,7 @@ public:
     void ClearResults();
 
     // The rest of EngineHost.
-    void Yield() override;
+    void YieldNow() override;
     void PlotGear() override;
     // Presses the wheel-selection command and blanks the selected-wheel labels.
     void ReferenceWheelChosen() override;

@@ -11,7 +11,7 @@ namespace torvel::testing {
 
 class CountingHost : public NullEngineHost {
 public:
-    void Yield() override {
+    void YieldNow() override {
         ++yields;
         if (onYield) onYield(yields);
     }

@@ -15,7 +15,7 @@ constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kBlack = 0x000000;
 
 struct YieldCounter : NullEngineHost {
-    void Yield() override { ++yields; }
+    void YieldNow() override { ++yields; }
     int yields = 0;
 };
 

@@ -103,6 +103,7 @@ constexpr int kMaxStride = 64;
 void EventPump::SetClock(Now now) {
     StopTimer();
     clock_ = std::move(now);
+    due_.store(true, std::memory_order_relaxed);
 }
 
 void EventPump::StartTimer() {
@@ -149,7 +150,7 @@ void EventPump::Look() {
 void EventPump::ProcessNow() {
     if (stopped_) return;
     ran_ = true;
-    due_.store(false, std::memory_order_relaxed);
+    if (!clock_) due_.store(false, std::memory_order_relaxed);
     const auto start = std::chrono::steady_clock::now();
     last_ = clock_ ? clock_() : start;
     if (!clock_) {

@@ -37,13 +37,17 @@ public:
     // Lets pending events run when kInterval has passed since they last ran; else returns.
     // Engines yield up to tens of millions of times a second.
     void Yield() {
+        if (!due_.load(std::memory_order_relaxed)) return;
         if (clock_) {
             if (--untilLook_ > 0) return;
             Look();
-        } else if (due_.load(std::memory_order_relaxed)) {
+        } else {
             ProcessNow();
         }
     }
+    // False while a yield would return at once: an engine's host tests it inline. Always true
+    // on a given clock, which is read at the yields.
+    const std::atomic<bool>& Due() const { return due_; }
     // Lets pending events run now.
     void ProcessNow();
     // Replaces the clock; a test's clock can make every yield let events run.
