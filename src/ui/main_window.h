@@ -4,9 +4,12 @@
 // grids and the plot they have redrawn.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/host.h"
 #include "model/program_state.h"
@@ -194,10 +197,25 @@ private:
     // Height or width of a grid that shows all its cells: the last cell's far edge + 6 pixels.
     static void FitGridToCells(Grid& grid);
     void FillOutputRow(int row);
+    // What a fill of the parameter grid shows: its rows (value cells in column 1, the
+    // coverage captions in column 0) and the values as shown, in the units of the fill.
+    static constexpr int kParmsValueRows = 11;  // all but the concrete strength's
+    struct ParmsCells {
+        bool acn = false;
+        std::array<int, kParmsValueRows + 1> rows{};
+        double grossWeight = 0, pcntOnMainGears = 0, nMainGears = 0, nTires = 0;
+        double tirePressure = 0, alphaUsed = 0, passToTrafficCycle = 0, annualDepartures = 0;
+        double flexibleCoverages = 0, rigidCoverages = 0, rigidCutoff = 0;
+        bool captions = false;  // the coverage captions carry the pass-to-coverage ratios
+        double flexiblePassToCoverage = 0, rigidPassToCoverage = 0, concreteFlexStrength = 0;
+        std::string weightFormat, pressureFormat;
+    };
+    void WriteParmsCells(const ParmsCells& shown);
 
     ProgramState& state_;
     Dialogs& dialogs_;
     EventPump pump_;
+    std::vector<std::pair<int, int>> parmsCellList_;  // the cells a fill sets
     std::unique_ptr<HelpDesktop> helpDesktop_;
     HelpSystem help_;
     // The detail window as the engines reach it, also from const calls.

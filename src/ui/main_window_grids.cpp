@@ -123,53 +123,93 @@ void frmGear::LayOutOutputGrid() {
     FitGridToCells(grdOutput);
 }
 
+// The parameter grid is filled far more often than it can be seen (by every run and load of
+// a batch): what a fill shows is taken at once, and written into the cells when the grid is
+// next used or shown.
 void frmGear::FillParmsGrid() {
-    ShownNumbers& numbers = system.Numbers();
     const VectorStateReset reset;
     const UiState& ui = state_.Ui;
     const UnitSystem& u = state_.Units;
     const CurrentGearRecord& gear = state_.CurrentGear;
     EvaluationParametersRecord& ev = state_.EvaluationParameters;
     const bool acn = state_.ComputationModes.ACNMode;
-    grdParms.SetRedraw(false);
-    const auto cell = [this](Integer row, const std::string& text) {
-        grdParms.SetTextMatrix(row, 1, text);
-    };
-    cell(ui.RowGrossWeight, numbers.Text(gear.GrossWeight * u.WeightFactor, u.WeightFormat));
-    cell(ui.RowPcntOnMainGears, numbers.Text(gear.PcntOnMainGears, "0.00"));
-    cell(ui.RowNMainGears, numbers.Text(gear.NMainGears, "0"));
-    cell(ui.RowNTires, numbers.Text(gear.NTires, "0"));
-    cell(ui.RowTirePressure, numbers.Text(gear.TirePressure * u.PressureFactor, u.PressureFormat));
-    cell(ui.RowAlphaUsed, numbers.Text(ev.AlphaUsed, "0.000"));
     // A zero P/TC is stored as 1, not only shown as 1.
     if (ev.PassToTrafficCycle == 0) ev.PassToTrafficCycle = 1.0;
-    cell(ui.RowPassToTrafficCycle, numbers.Text(ev.PassToTrafficCycle, "0.00"));
-    if (acn) {
-        cell(ui.RowPassToTrafficCycle, "Not Appl.");
-        cell(ui.RowAnnualDepartures, "Not Appl.");
-        cell(ui.RowFlexibleCoverages, numbers.Text(10000, "#,###,##0"));
-        cell(ui.RowRigidCoverages, numbers.Text(10000, "#,###,##0"));
-    } else {
-        cell(ui.RowAnnualDepartures, numbers.Text(ev.AnnualDepartures, "#,###,##0"));
-        cell(ui.RowFlexibleCoverages, numbers.Text(ev.FlexibleCoverages, "#,###,##0"));
-        cell(ui.RowRigidCoverages, numbers.Text(ev.RigidCoverages, "#,###,##0"));
+    // The layout sets no cell the fill sets; it may come first.
+    if (!acn) SetUpParmsAndOutputGrids();
+    ParmsCells shown;
+    shown.acn = acn;
+    shown.rows = {ui.RowGrossWeight,      ui.RowPcntOnMainGears,    ui.RowNMainGears,
+                  ui.RowNTires,           ui.RowTirePressure,       ui.RowAlphaUsed,
+                  ui.RowPassToTrafficCycle, ui.RowAnnualDepartures, ui.RowFlexibleCoverages,
+                  ui.RowRigidCoverages,   ui.RowRigidCutoff,        ui.RowConcreteFlexStrength};
+    shown.grossWeight = gear.GrossWeight * u.WeightFactor;
+    shown.weightFormat = u.WeightFormat;
+    shown.pcntOnMainGears = gear.PcntOnMainGears;
+    shown.nMainGears = gear.NMainGears;
+    shown.nTires = gear.NTires;
+    shown.tirePressure = gear.TirePressure * u.PressureFactor;
+    shown.pressureFormat = u.PressureFormat;
+    shown.alphaUsed = ev.AlphaUsed;
+    shown.passToTrafficCycle = ev.PassToTrafficCycle;
+    shown.annualDepartures = ev.AnnualDepartures;
+    shown.flexibleCoverages = ev.FlexibleCoverages;
+    shown.rigidCoverages = ev.RigidCoverages;
+    shown.rigidCutoff = ev.RigidCutoff;
+    shown.captions = ev.FlexiblePassToCoverage != 0 && ev.RigidPassToCoverage != 0;
+    shown.flexiblePassToCoverage = ev.FlexiblePassToCoverage;
+    shown.rigidPassToCoverage = ev.RigidPassToCoverage;
+    shown.concreteFlexStrength = ev.ConcreteFlexStrength * u.PressureFactor;
+
+    std::vector<std::pair<int, int>>& cells = parmsCellList_;
+    cells.clear();
+    for (int k = 0; k < kParmsValueRows; ++k) cells.emplace_back(shown.rows[k], 1);
+    if (shown.captions) {
+        cells.emplace_back(ui.RowFlexibleCoverages, 0);
+        cells.emplace_back(ui.RowRigidCoverages, 0);
     }
-    cell(ui.RowRigidCutoff, numbers.Text(ev.RigidCutoff, "0.00"));
-    if (ev.FlexiblePassToCoverage != 0 && ev.RigidPassToCoverage != 0) {
-        grdParms.SetTextMatrix(
-            ui.RowFlexibleCoverages, 0,
-            " Flex 20yr Covs, P/C = " + numbers.Text(ev.FlexiblePassToCoverage, "0.00"));
-        grdParms.SetTextMatrix(
-            ui.RowRigidCoverages, 0,
-            " Rig 20yr Covs,  P/C = " + numbers.Text(ev.RigidPassToCoverage, "0.00"));
-    }
-    if (!acn) {
-        SetUpParmsAndOutputGrids();
-        cell(state_.Ui.RowConcreteFlexStrength,
-             numbers.Text(ev.ConcreteFlexStrength * u.PressureFactor, u.PressureFormat));
-    }
+    if (!acn) cells.emplace_back(ui.RowConcreteFlexStrength, 1);
+    grdParms.SetRedraw(false);
+    grdParms.WriteLater(cells, [this, shown = std::move(shown)] { WriteParmsCells(shown); });
     grdParms.SetRedraw(true);
     Yield();
+}
+
+void frmGear::WriteParmsCells(const ParmsCells& shown) {
+    ShownNumbers& numbers = system.Numbers();
+    const VectorStateReset reset;
+    const auto cell = [this, &shown](int k, const std::string& text) {
+        grdParms.SetTextMatrix(shown.rows[k], 1, text);
+    };
+    enum { kGross, kPcnt, kNMain, kNTires, kPressure, kAlpha, kPTC, kDepartures, kFlexCovs,
+           kRigCovs, kCutoff, kConcrete };
+    cell(kGross, numbers.Text(shown.grossWeight, shown.weightFormat));
+    cell(kPcnt, numbers.Text(shown.pcntOnMainGears, "0.00"));
+    cell(kNMain, numbers.Text(shown.nMainGears, "0"));
+    cell(kNTires, numbers.Text(shown.nTires, "0"));
+    cell(kPressure, numbers.Text(shown.tirePressure, shown.pressureFormat));
+    cell(kAlpha, numbers.Text(shown.alphaUsed, "0.000"));
+    cell(kPTC, numbers.Text(shown.passToTrafficCycle, "0.00"));
+    if (shown.acn) {
+        cell(kPTC, "Not Appl.");
+        cell(kDepartures, "Not Appl.");
+        cell(kFlexCovs, numbers.Text(10000, "#,###,##0"));
+        cell(kRigCovs, numbers.Text(10000, "#,###,##0"));
+    } else {
+        cell(kDepartures, numbers.Text(shown.annualDepartures, "#,###,##0"));
+        cell(kFlexCovs, numbers.Text(shown.flexibleCoverages, "#,###,##0"));
+        cell(kRigCovs, numbers.Text(shown.rigidCoverages, "#,###,##0"));
+    }
+    cell(kCutoff, numbers.Text(shown.rigidCutoff, "0.00"));
+    if (shown.captions) {
+        grdParms.SetTextMatrix(
+            shown.rows[kFlexCovs], 0,
+            " Flex 20yr Covs, P/C = " + numbers.Text(shown.flexiblePassToCoverage, "0.00"));
+        grdParms.SetTextMatrix(
+            shown.rows[kRigCovs], 0,
+            " Rig 20yr Covs,  P/C = " + numbers.Text(shown.rigidPassToCoverage, "0.00"));
+    }
+    if (!shown.acn) cell(kConcrete, numbers.Text(shown.concreteFlexStrength, shown.pressureFormat));
 }
 
 void frmGear::FillOutputGrid() {
