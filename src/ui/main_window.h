@@ -196,7 +196,17 @@ private:
     void LayOutOutputGrid();
     // Height or width of a grid that shows all its cells: the last cell's far edge + 6 pixels.
     static void FitGridToCells(Grid& grid);
-    void FillOutputRow(int row);
+    // What a fill of the result grid shows: the results by category (1 to 4) and the
+    // subgrade, in the units of the fill.
+    struct OutputCells {
+        bool acn = false, stress = false;
+        std::array<double, 5> cbr{}, flexibleThickness{}, flexibleACN{}, k{}, rigidThickness{},
+            rigidACN{};
+        double subgradeCBR = 0, subgradeK = 0, lengthFactor = 0, modulusFactor = 0;
+        std::string lengthFormat, modulusFormat;
+    };
+    void WriteOutputCells(const OutputCells& shown);
+    void WriteOutputRow(const OutputCells& shown, int row);
     // What a fill of the parameter grid shows: its rows (value cells in column 1, the
     // coverage captions in column 0) and the values as shown, in the units of the fill.
     static constexpr int kParmsValueRows = 11;  // all but the concrete strength's
@@ -215,7 +225,7 @@ private:
     ProgramState& state_;
     Dialogs& dialogs_;
     EventPump pump_;
-    std::vector<std::pair<int, int>> parmsCellList_;  // the cells a fill sets
+    std::vector<std::pair<int, int>> parmsCellList_, outputCellList_;  // the cells a fill sets
     std::unique_ptr<HelpDesktop> helpDesktop_;
     HelpSystem help_;
     // The detail window as the engines reach it, also from const calls.

@@ -212,54 +212,86 @@ void frmGear::WriteParmsCells(const ParmsCells& shown) {
     if (!shown.acn) cell(kConcrete, numbers.Text(shown.concreteFlexStrength, shown.pressureFormat));
 }
 
+// Filled as often as the parameter grid, and written as it is (see FillParmsGrid).
 void frmGear::FillOutputGrid() {
-    const VectorStateReset reset;
-    const bool acn = state_.ComputationModes.ACNMode;
+    const UnitSystem& u = state_.Units;
+    const PavementResultsRecord& res = state_.PavementResults;
+    const EvaluationParametersRecord& ev = state_.EvaluationParameters;
+    OutputCells shown;
+    shown.acn = state_.ComputationModes.ACNMode;
+    shown.stress = state_.ComputationModes.StressMode;
+    for (int k = 1; k <= 4; ++k) {
+        shown.cbr[k] = res.CBRResult[k];
+        shown.flexibleThickness[k] = res.FlexibleThicknessResult[k];
+        shown.flexibleACN[k] = res.FlexibleACNResult[k];
+        shown.k[k] = res.KResult[k];
+        shown.rigidThickness[k] = res.RigidThicknessResult[k];
+        shown.rigidACN[k] = res.RigidACNResult[k];
+    }
+    shown.subgradeCBR = ev.SubgradeCBR;
+    shown.subgradeK = ev.SubgradeK;
+    shown.lengthFactor = u.LengthFactor;
+    shown.modulusFactor = u.ModulusFactor;
+    shown.lengthFormat = u.LengthFormat;
+    shown.modulusFormat = u.ModulusFormat;
+
+    std::vector<std::pair<int, int>>& cells = outputCellList_;
+    cells.clear();
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 0; c <= 6; ++c) {
+            // In the stress modes a thickness is not shown: the cell keeps what it holds.
+            const int k = shown.acn ? r : 5 - r;
+            if (c == 5 && shown.rigidThickness[k] != 0 && shown.stress) continue;
+            cells.emplace_back(r, c);
+        }
+    }
     grdOutput.SetRedraw(false);
-    const char* letters[] = {"", "D", "C", "B", "A"};
-    for (int r = 1; r <= 4; ++r) grdOutput.SetTextMatrix(r, 0, acn ? letters[r] : "");
-    for (int r = 4; r >= 1; --r) FillOutputRow(r);
+    grdOutput.WriteLater(cells, [this, shown = std::move(shown)] { WriteOutputCells(shown); });
     grdOutput.SetRedraw(true);
+}
+
+void frmGear::WriteOutputCells(const OutputCells& shown) {
+    const VectorStateReset reset;
+    const char* letters[] = {"", "D", "C", "B", "A"};
+    for (int r = 1; r <= 4; ++r) grdOutput.SetTextMatrix(r, 0, shown.acn ? letters[r] : "");
+    for (int r = 4; r >= 1; --r) WriteOutputRow(shown, r);
 }
 
 // Row r shows result k: the category row itself in ACN mode; in the other modes the single
 // design result (k = 1) sits in row 4.
-void frmGear::FillOutputRow(int r) {
+void frmGear::WriteOutputRow(const OutputCells& shown, int r) {
     ShownNumbers& numbers = system.Numbers();
-    const bool acn = state_.ComputationModes.ACNMode;
-    const UnitSystem& u = state_.Units;
-    const PavementResultsRecord& res = state_.PavementResults;
-    const EvaluationParametersRecord& ev = state_.EvaluationParameters;
+    const bool acn = shown.acn;
     const int k = acn ? r : 5 - r;
 
     std::string cbr;
     if (acn) {
-        if (res.CBRResult[k] != 0) cbr = RightJustify(4, numbers.Text(res.CBRResult[k], "0.0"));
+        if (shown.cbr[k] != 0) cbr = RightJustify(4, numbers.Text(shown.cbr[k], "0.0"));
     } else if (r == 4) {
-        cbr = numbers.Text(ev.SubgradeCBR, "0.00");
+        cbr = numbers.Text(shown.subgradeCBR, "0.00");
     }
     grdOutput.SetTextMatrix(r, 1, cbr);
-    grdOutput.SetTextMatrix(
-        r, 2, ResultText(numbers, res.FlexibleThicknessResult[k], u.LengthFactor, u.LengthFormat));
-    grdOutput.SetTextMatrix(r, 3,
-                            acn ? ResultText(numbers, res.FlexibleACNResult[k], 1, "0.0") : "");
+    grdOutput.SetTextMatrix(r, 2,
+                            ResultText(numbers, shown.flexibleThickness[k], shown.lengthFactor,
+                                       shown.lengthFormat));
+    grdOutput.SetTextMatrix(r, 3, acn ? ResultText(numbers, shown.flexibleACN[k], 1, "0.0") : "");
 
     std::string k4;
-    if (res.KResult[k] != 0) {
-        k4 = RightJustify(7, numbers.Text(res.KResult[k] * u.ModulusFactor, u.ModulusFormat));
+    if (shown.k[k] != 0) {
+        k4 = RightJustify(7, numbers.Text(shown.k[k] * shown.modulusFactor, shown.modulusFormat));
     }
-    if (!acn && r == 4) k4 = numbers.Text(ev.SubgradeK * u.ModulusFactor, u.ModulusFormat);
+    if (!acn && r == 4) k4 = numbers.Text(shown.subgradeK * shown.modulusFactor, shown.modulusFormat);
     grdOutput.SetTextMatrix(r, 4, k4);
 
     // In the stress modes a thickness is not shown: the cell keeps what it holds.
-    const double rigidThickness = res.RigidThicknessResult[k];
+    const double rigidThickness = shown.rigidThickness[k];
     if (rigidThickness == 0) {
         grdOutput.SetTextMatrix(r, 5, "");
-    } else if (!state_.ComputationModes.StressMode) {
+    } else if (!shown.stress) {
         grdOutput.SetTextMatrix(r, 5,
-                                numbers.Text(rigidThickness * u.LengthFactor, u.LengthFormat));
+                                numbers.Text(rigidThickness * shown.lengthFactor, shown.lengthFormat));
     }
-    grdOutput.SetTextMatrix(r, 6, ResultText(numbers, res.RigidACNResult[k], 1, "0.0"));
+    grdOutput.SetTextMatrix(r, 6, ResultText(numbers, shown.rigidACN[k], 1, "0.0"));
 }
 
 void frmGear::ClearResults() {
