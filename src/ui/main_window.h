@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -194,6 +195,17 @@ private:
     void ConnectHandlers();
     void LayOutParmsGrid();
     void LayOutOutputGrid();
+    // What a grid's layout is made from, and the grid's generation when it was made.
+    struct GridLayoutKey {
+        bool acn = false;
+        std::string unitA, unitB;
+        std::uint64_t font = 0;
+        double twipsX = 0, twipsY = 0;
+        std::uint64_t grid = ~std::uint64_t{0};
+        bool operator==(const GridLayoutKey&) const = default;
+    };
+    // True when grid stands as laid out from key; else keeps key (completed) as its layout's.
+    bool LaidOut(const Grid& grid, GridLayoutKey& last, GridLayoutKey key) const;
     // Height or width of a grid that shows all its cells: the last cell's far edge + 6 pixels.
     static void FitGridToCells(Grid& grid);
     // What a fill of the result grid shows: the results by category (1 to 4) and the
@@ -226,6 +238,7 @@ private:
     Dialogs& dialogs_;
     EventPump pump_;
     std::vector<std::pair<int, int>> parmsCellList_, outputCellList_;  // the cells a fill sets
+    GridLayoutKey parmsLayout_, outputLayout_;
     std::unique_ptr<HelpDesktop> helpDesktop_;
     HelpSystem help_;
     // The detail window as the engines reach it, also from const calls.

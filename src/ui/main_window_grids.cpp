@@ -62,10 +62,33 @@ void frmGear::SetUpParmsAndOutputGrids() {
     LayOutOutputGrid();
 }
 
+// A layout is a function of what its key holds: a grid laid out and not changed since, for
+// the same mode, units, font and screen, is laid out as it is. Every fill of the parameter grid
+// outside ACN mode lays out both grids.
+bool frmGear::LaidOut(const Grid& grid, GridLayoutKey& last, GridLayoutKey key) const {
+    key.font = window.MeasuredFontGeneration();
+    key.twipsX = TwipsPerPixelX();
+    key.twipsY = TwipsPerPixelY();
+    key.grid = grid.Generation();
+    if (key == last) return true;
+    last = std::move(key);
+    return false;
+}
+
 void frmGear::LayOutParmsGrid() {
     UiState& ui = state_.Ui;
     const UnitSystem& u = state_.Units;
     const bool acn = state_.ComputationModes.ACNMode;
+    Integer* const rowNumbers[] = {&ui.RowGrossWeight,      &ui.RowPcntOnMainGears,
+                                   &ui.RowNMainGears,       &ui.RowNTires,
+                                   &ui.RowTirePressure,     &ui.RowAlphaUsed,
+                                   &ui.RowPassToTrafficCycle, &ui.RowAnnualDepartures,
+                                   &ui.RowFlexibleCoverages, &ui.RowRigidCoverages,
+                                   &ui.RowRigidCutoff};
+    for (Integer k = 0; k < kParmsValueRows; ++k) *rowNumbers[k] = k;
+    if (!acn) ui.RowConcreteFlexStrength = ui.RowRigidCutoff + 1;
+    if (LaidOut(grdParms, parmsLayout_, {acn, u.WeightUnit, u.PressureUnit})) return;
+
     grdParms.SetRows(acn ? kParmsRowsACN : kParmsRowsOther);
     grdParms.SetCols(2);
     grdParms.SetColWidth(0, RoundHalfEven(window.TextWidth(" % GW on Main Gears") * 1.31));
@@ -74,37 +97,29 @@ void frmGear::LayOutParmsGrid() {
     grdParms.SetColAlignment(0, Grid::Alignment::LeftTop);
     grdParms.SetColAlignment(1, Grid::Alignment::LeftBottom);
 
-    const struct {
-        Integer& row;
-        Integer number;
-        std::string caption;
-    } rows[] = {
-        {ui.RowGrossWeight, 0, " Gross Weight (" + u.WeightUnit + ")"},
-        {ui.RowPcntOnMainGears, 1, " % GW on Main Gears"},
-        {ui.RowNMainGears, 2, " No. Main Gears"},
-        {ui.RowNTires, 3, " Wheels on Main Gear"},
-        {ui.RowTirePressure, 4, " Tire Pressure (" + u.PressureUnit + ")"},
-        {ui.RowAlphaUsed, 5, " Alpha Used"},
-        {ui.RowPassToTrafficCycle, 6, " Pass/Traffic Cycle (P/TC)"},
-        {ui.RowAnnualDepartures, 7, " Annual Departures"},
-        {ui.RowRigidCutoff, 10, " Rigid Cutoff (times rrs)"},
+    const std::pair<Integer, std::string> captions[] = {
+        {ui.RowGrossWeight, " Gross Weight (" + u.WeightUnit + ")"},
+        {ui.RowPcntOnMainGears, " % GW on Main Gears"},
+        {ui.RowNMainGears, " No. Main Gears"},
+        {ui.RowNTires, " Wheels on Main Gear"},
+        {ui.RowTirePressure, " Tire Pressure (" + u.PressureUnit + ")"},
+        {ui.RowAlphaUsed, " Alpha Used"},
+        {ui.RowPassToTrafficCycle, " Pass/Traffic Cycle (P/TC)"},
+        {ui.RowAnnualDepartures, " Annual Departures"},
+        {ui.RowRigidCutoff, " Rigid Cutoff (times rrs)"},
     };
-    for (const auto& r : rows) {
-        r.row = r.number;
-        grdParms.SetTextMatrix(r.row, 0, r.caption);
-    }
+    for (const auto& [row, caption] : captions) grdParms.SetTextMatrix(row, 0, caption);
     // The coverage captions carry the ratios; FillParmsGrid writes them once both exist.
-    ui.RowFlexibleCoverages = 8;
-    ui.RowRigidCoverages = 9;
     if (!acn) {
-        ui.RowConcreteFlexStrength = ui.RowRigidCutoff + 1;
         grdParms.SetTextMatrix(ui.RowConcreteFlexStrength, 0,
                                " Concrete Flex. Str. (" + u.PressureUnit + ")");
     }
+    parmsLayout_.grid = grdParms.Generation();
 }
 
 void frmGear::LayOutOutputGrid() {
     const UnitSystem& u = state_.Units;
+    if (LaidOut(grdOutput, outputLayout_, {false, u.LengthUnit, u.ModulusUnit})) return;
     grdOutput.SetRows(kOutputRows);
     grdOutput.SetCols(kOutputCols);
     const std::string titles[kOutputCols] = {"SG",
@@ -121,6 +136,7 @@ void frmGear::LayOutOutputGrid() {
         grdOutput.SetTextMatrix(0, c, titles[c]);
     }
     FitGridToCells(grdOutput);
+    outputLayout_.grid = grdOutput.Generation();
 }
 
 // The parameter grid is filled far more often than it can be seen (by every run and load of

@@ -250,6 +250,25 @@ TEST_F(MainWindowTest, GridsShowWhatTheirLastFillTook) {
     EXPECT_EQ(Out(4, 6), "61.1");
 }
 
+// A fill outside ACN mode lays out both grids again: what was changed in them since their
+// layout is put back.
+TEST_F(MainWindowTest, FillPutsBackWhatChangedTheGridLayout) {
+    LoadDualTandem();
+    SetMode(false);
+    Grid& parms = gear->grdParms;
+    const double width = parms.ColWidth(0);
+    const double height = parms.Height();
+    parms.SetColWidth(0, 100);
+    parms.SetTextMatrix(0, 0, "changed");
+    parms.SetHeight(300);
+    gear->grdOutput.SetTextMatrix(0, 2, "changed");
+    gear->FillParmsGrid();
+    EXPECT_DOUBLE_EQ(parms.ColWidth(0), width);
+    EXPECT_EQ(Parm(0, 0), " Gross Weight (lbs)");
+    EXPECT_DOUBLE_EQ(parms.Height(), height);
+    EXPECT_EQ(Out(0, 2), "Flex t, in");
+}
+
 TEST_F(MainWindowTest, ParameterGridInThicknessMode) {
     LoadDualTandem();
     EvaluationParametersRecord& ev = state->EvaluationParameters;

@@ -409,11 +409,16 @@ void Grid::ApplyLook() {
 
 void Grid::SetRedraw(bool redraw) {
     redraw_ = redraw;
-    Changed();
+    AskRepaint();
+}
+
+void Grid::Changed() {
+    ++generation_;
+    AskRepaint();
 }
 
 // A grid filled cell by cell asks Qt once for the repaint that shows them all.
-void Grid::Changed() {
+void Grid::AskRepaint() {
     if (!redraw_ || !Widget() || repaintAsked_) return;
     repaintAsked_ = true;
     Widget()->update();
@@ -432,6 +437,7 @@ std::vector<int> Grid::ShownRows(int heightPixels) const {
 
 void Grid::SetScrollBars(bool vertical) {
     if (vertical == (scrollBar_ != nullptr)) return;
+    ++generation_;
     if (vertical) {
         scrollBar_ = new QScrollBar(Qt::Vertical, Widget());
         QObject::connect(scrollBar_, &QScrollBar::valueChanged,

@@ -4,6 +4,7 @@
 // written.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -80,6 +81,10 @@ public:
     int TopRow() const { return topRow_; }
     void SetTopRow(int row);
 
+    // Changes with every change of the grid: its cells, sizes, alignments, current cell, place,
+    // colours and font (not the Redraw switch, nor writes still pending).
+    std::uint64_t Generation() const { return generation_; }
+
     // While false, cell changes are not drawn; true draws them all at once.
     bool Redraw() const { return redraw_; }
     void SetRedraw(bool redraw);
@@ -107,7 +112,10 @@ private:
         std::string text;
     };
     void Resize(int rows, int cols);
+    // A change of the grid, which it shows at the next repaint.
     void Changed();
+    void AskRepaint();
+    void BeforeLookChange() override { ++generation_; }
     // Runs the pending write, if any; the texts it sets are the grid's texts from the call on.
     void WritePending() const {
         if (pendingWrite_) const_cast<Grid*>(this)->RunPendingWrite();
@@ -137,6 +145,7 @@ private:
     int row_ = 0, col_ = 0;
     bool redraw_ = true;
     bool repaintAsked_ = false;  // an update is on its way to the widget
+    std::uint64_t generation_ = 0;
     std::function<void()> pendingWrite_;
     std::vector<char> pendingCells_;  // row * cols_ + col: set by the pending write
     ClickHandler onClick_;
