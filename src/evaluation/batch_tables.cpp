@@ -173,8 +173,9 @@ void AppendACNLines(frmGear& gear, const UiState& ui, const ACNTableKind& kind, 
              RightJustify(10, percent) + RightJustify(10, pressure) + RightJustify(9, acn[0]) +
              RightJustify(7, acn[1]) + RightJustify(7, acn[2]) + RightJustify(7, acn[3]) + kCrLf;
 
-    comma += number + "," + name + "," + field(kind.grossWeightField ? grossWeight : percent, true) +
-             "," + field(pressure, true);
+    comma += number + "," + name + "," +
+             field(kind.grossWeightField ? grossWeight : percent, true) + "," +
+             field(pressure, true);
     for (const std::string& cell : acn) comma += "," + field(cell, false);
     comma += kCrLf;
 }
