@@ -244,6 +244,7 @@ void frmGear::WriteParmsCells(const ParmsCells& shown) {
 
 // Filled as often as the parameter grid, and written as it is (see FillParmsGrid).
 void frmGear::FillOutputGrid() {
+    const VectorStateReset reset;
     const UnitSystem& u = state_.Units;
     const PavementResultsRecord& res = state_.PavementResults;
     const EvaluationParametersRecord& ev = state_.EvaluationParameters;

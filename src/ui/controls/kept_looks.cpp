@@ -15,7 +15,9 @@ namespace {
 // Enough for every row of a group in every look it has; a list that shows more starts again.
 constexpr qsizetype kRowsKept = 512;
 constexpr std::size_t kLooksOfARowKept = 8;
-constexpr std::size_t kScrollBarLooksKept = 8;
+// Every place of the slider while a batch steps through the largest group, enabled and not
+// (a look not kept is painted twice and compared, which costs a frame two milliseconds).
+constexpr std::size_t kScrollBarLooksKept = 64;
 
 bool SameFont(const QFont& a, const QFont& b) {
     return a.isCopyOf(b) || a == b;
