@@ -87,6 +87,8 @@ RunFigures RunPCNBatch(bool rigid) {
     gear->chkPCAThicknessDesign.SetValue(1);
     gear->chkPCAforGrossWeight.SetValue(1);
     dialogs.shown = 0;  // start-up's note on the missing external library file
+    // The window shown and painted, as the user sees it before pressing the button.
+    QCoreApplication::processEvents();
     state->Evaluation.EngineSeconds = 0;
 
     const auto start = std::chrono::steady_clock::now();

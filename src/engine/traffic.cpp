@@ -1,6 +1,8 @@
 #include "engine/traffic.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/gear_geometry.h"
@@ -87,13 +89,33 @@ void ScanMaxCoverage(EngineHost& host, double sigma, double width, Integer n,
     }
     const double step = sigma / 30;
     const Long positions = CLng(static_cast<Single>(tMax - tMin) / step);
+    // Tires at one lateral place (the tandems of a gear) have one probability at a position:
+    // it is computed once, for the first of them, and the others yield as its evaluation did.
+    // Each tire's place is read as before, so a place changed at a yield is computed anew.
+    Array1<Integer, 0, kMaxGearTires> first;  // an earlier tire at the same place, or 0
+    for (int k = 1; k <= n; ++k) {
+        for (int j = 1; j < k && first[k] == 0; ++j) {
+            if (std::bit_cast<std::uint32_t>(t[j]) == std::bit_cast<std::uint32_t>(t[k])) first[k] = j;
+        }
+    }
+    Array1<Single, 0, kMaxGearTires> place;
+    Array1<double, 0, kMaxGearTires> probability;
     best = 0;
     for (Long i = 0; i <= positions; ++i) {
         const double x = tMin + i * step;
         double sum = 0;
         for (int k = 1; k <= n; ++k) {
-            const double d = std::fabs(t[k] - x);
-            sum += NormalProbability(host, d - width / 2, d + width / 2, sigma);
+            place[k] = t[k];
+            const int j = first[k];
+            if (j != 0 && std::bit_cast<std::uint32_t>(place[j]) ==
+                              std::bit_cast<std::uint32_t>(place[k])) {
+                if (!(sigma < 1e-6)) host.Yield();
+                probability[k] = probability[j];
+            } else {
+                const double d = std::fabs(place[k] - x);
+                probability[k] = NormalProbability(host, d - width / 2, d + width / 2, sigma);
+            }
+            sum += probability[k];
         }
         if (sum > best) {
             best = sum;

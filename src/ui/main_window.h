@@ -4,9 +4,13 @@
 // grids and the plot they have redrawn.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/host.h"
 #include "model/program_state.h"
@@ -191,13 +195,50 @@ private:
     void ConnectHandlers();
     void LayOutParmsGrid();
     void LayOutOutputGrid();
+    // What a grid's layout is made from, and the grid's generation when it was made.
+    struct GridLayoutKey {
+        bool acn = false;
+        std::string unitA, unitB;
+        std::uint64_t font = 0;
+        double twipsX = 0, twipsY = 0;
+        std::uint64_t grid = ~std::uint64_t{0};
+        bool operator==(const GridLayoutKey&) const = default;
+    };
+    // True when grid stands as laid out from key; else keeps key (completed) as its layout's.
+    bool LaidOut(const Grid& grid, GridLayoutKey& last, GridLayoutKey key) const;
     // Height or width of a grid that shows all its cells: the last cell's far edge + 6 pixels.
     static void FitGridToCells(Grid& grid);
-    void FillOutputRow(int row);
+    // What a fill of the result grid shows: the results by category (1 to 4) and the
+    // subgrade, in the units of the fill.
+    struct OutputCells {
+        bool acn = false, stress = false;
+        std::array<double, 5> cbr{}, flexibleThickness{}, flexibleACN{}, k{}, rigidThickness{},
+            rigidACN{};
+        double subgradeCBR = 0, subgradeK = 0, lengthFactor = 0, modulusFactor = 0;
+        std::string lengthFormat, modulusFormat;
+    };
+    void WriteOutputCells(const OutputCells& shown);
+    void WriteOutputRow(const OutputCells& shown, int row);
+    // What a fill of the parameter grid shows: its rows (value cells in column 1, the
+    // coverage captions in column 0) and the values as shown, in the units of the fill.
+    static constexpr int kParmsValueRows = 11;  // all but the concrete strength's
+    struct ParmsCells {
+        bool acn = false;
+        std::array<int, kParmsValueRows + 1> rows{};
+        double grossWeight = 0, pcntOnMainGears = 0, nMainGears = 0, nTires = 0;
+        double tirePressure = 0, alphaUsed = 0, passToTrafficCycle = 0, annualDepartures = 0;
+        double flexibleCoverages = 0, rigidCoverages = 0, rigidCutoff = 0;
+        bool captions = false;  // the coverage captions carry the pass-to-coverage ratios
+        double flexiblePassToCoverage = 0, rigidPassToCoverage = 0, concreteFlexStrength = 0;
+        std::string weightFormat, pressureFormat;
+    };
+    void WriteParmsCells(const ParmsCells& shown);
 
     ProgramState& state_;
     Dialogs& dialogs_;
     EventPump pump_;
+    std::vector<std::pair<int, int>> parmsCellList_, outputCellList_;  // the cells a fill sets
+    GridLayoutKey parmsLayout_, outputLayout_;
     std::unique_ptr<HelpDesktop> helpDesktop_;
     HelpSystem help_;
     // The detail window as the engines reach it, also from const calls.

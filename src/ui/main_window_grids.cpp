@@ -62,10 +62,33 @@ void frmGear::SetUpParmsAndOutputGrids() {
     LayOutOutputGrid();
 }
 
+// A layout is a function of what its key holds: a grid laid out and not changed since, for
+// the same mode, units, font and screen, is laid out as it is. Every fill of the parameter grid
+// outside ACN mode lays out both grids.
+bool frmGear::LaidOut(const Grid& grid, GridLayoutKey& last, GridLayoutKey key) const {
+    key.font = window.MeasuredFontGeneration();
+    key.twipsX = TwipsPerPixelX();
+    key.twipsY = TwipsPerPixelY();
+    key.grid = grid.Generation();
+    if (key == last) return true;
+    last = std::move(key);
+    return false;
+}
+
 void frmGear::LayOutParmsGrid() {
     UiState& ui = state_.Ui;
     const UnitSystem& u = state_.Units;
     const bool acn = state_.ComputationModes.ACNMode;
+    Integer* const rowNumbers[] = {&ui.RowGrossWeight,      &ui.RowPcntOnMainGears,
+                                   &ui.RowNMainGears,       &ui.RowNTires,
+                                   &ui.RowTirePressure,     &ui.RowAlphaUsed,
+                                   &ui.RowPassToTrafficCycle, &ui.RowAnnualDepartures,
+                                   &ui.RowFlexibleCoverages, &ui.RowRigidCoverages,
+                                   &ui.RowRigidCutoff};
+    for (Integer k = 0; k < kParmsValueRows; ++k) *rowNumbers[k] = k;
+    if (!acn) ui.RowConcreteFlexStrength = ui.RowRigidCutoff + 1;
+    if (LaidOut(grdParms, parmsLayout_, {acn, u.WeightUnit, u.PressureUnit})) return;
+
     grdParms.SetRows(acn ? kParmsRowsACN : kParmsRowsOther);
     grdParms.SetCols(2);
     grdParms.SetColWidth(0, RoundHalfEven(window.TextWidth(" % GW on Main Gears") * 1.31));
@@ -74,37 +97,29 @@ void frmGear::LayOutParmsGrid() {
     grdParms.SetColAlignment(0, Grid::Alignment::LeftTop);
     grdParms.SetColAlignment(1, Grid::Alignment::LeftBottom);
 
-    const struct {
-        Integer& row;
-        Integer number;
-        std::string caption;
-    } rows[] = {
-        {ui.RowGrossWeight, 0, " Gross Weight (" + u.WeightUnit + ")"},
-        {ui.RowPcntOnMainGears, 1, " % GW on Main Gears"},
-        {ui.RowNMainGears, 2, " No. Main Gears"},
-        {ui.RowNTires, 3, " Wheels on Main Gear"},
-        {ui.RowTirePressure, 4, " Tire Pressure (" + u.PressureUnit + ")"},
-        {ui.RowAlphaUsed, 5, " Alpha Used"},
-        {ui.RowPassToTrafficCycle, 6, " Pass/Traffic Cycle (P/TC)"},
-        {ui.RowAnnualDepartures, 7, " Annual Departures"},
-        {ui.RowRigidCutoff, 10, " Rigid Cutoff (times rrs)"},
+    const std::pair<Integer, std::string> captions[] = {
+        {ui.RowGrossWeight, " Gross Weight (" + u.WeightUnit + ")"},
+        {ui.RowPcntOnMainGears, " % GW on Main Gears"},
+        {ui.RowNMainGears, " No. Main Gears"},
+        {ui.RowNTires, " Wheels on Main Gear"},
+        {ui.RowTirePressure, " Tire Pressure (" + u.PressureUnit + ")"},
+        {ui.RowAlphaUsed, " Alpha Used"},
+        {ui.RowPassToTrafficCycle, " Pass/Traffic Cycle (P/TC)"},
+        {ui.RowAnnualDepartures, " Annual Departures"},
+        {ui.RowRigidCutoff, " Rigid Cutoff (times rrs)"},
     };
-    for (const auto& r : rows) {
-        r.row = r.number;
-        grdParms.SetTextMatrix(r.row, 0, r.caption);
-    }
+    for (const auto& [row, caption] : captions) grdParms.SetTextMatrix(row, 0, caption);
     // The coverage captions carry the ratios; FillParmsGrid writes them once both exist.
-    ui.RowFlexibleCoverages = 8;
-    ui.RowRigidCoverages = 9;
     if (!acn) {
-        ui.RowConcreteFlexStrength = ui.RowRigidCutoff + 1;
         grdParms.SetTextMatrix(ui.RowConcreteFlexStrength, 0,
                                " Concrete Flex. Str. (" + u.PressureUnit + ")");
     }
+    parmsLayout_.grid = grdParms.Generation();
 }
 
 void frmGear::LayOutOutputGrid() {
     const UnitSystem& u = state_.Units;
+    if (LaidOut(grdOutput, outputLayout_, {false, u.LengthUnit, u.ModulusUnit})) return;
     grdOutput.SetRows(kOutputRows);
     grdOutput.SetCols(kOutputCols);
     const std::string titles[kOutputCols] = {"SG",
@@ -121,105 +136,178 @@ void frmGear::LayOutOutputGrid() {
         grdOutput.SetTextMatrix(0, c, titles[c]);
     }
     FitGridToCells(grdOutput);
+    outputLayout_.grid = grdOutput.Generation();
 }
 
+// The parameter grid is filled far more often than it can be seen (by every run and load of
+// a batch): what a fill shows is taken at once, and written into the cells when the grid is
+// next used or shown.
 void frmGear::FillParmsGrid() {
-    ShownNumbers& numbers = system.Numbers();
     const VectorStateReset reset;
     const UiState& ui = state_.Ui;
     const UnitSystem& u = state_.Units;
     const CurrentGearRecord& gear = state_.CurrentGear;
     EvaluationParametersRecord& ev = state_.EvaluationParameters;
     const bool acn = state_.ComputationModes.ACNMode;
-    grdParms.SetRedraw(false);
-    const auto cell = [this](Integer row, const std::string& text) {
-        grdParms.SetTextMatrix(row, 1, text);
-    };
-    cell(ui.RowGrossWeight, numbers.Text(gear.GrossWeight * u.WeightFactor, u.WeightFormat));
-    cell(ui.RowPcntOnMainGears, numbers.Text(gear.PcntOnMainGears, "0.00"));
-    cell(ui.RowNMainGears, numbers.Text(gear.NMainGears, "0"));
-    cell(ui.RowNTires, numbers.Text(gear.NTires, "0"));
-    cell(ui.RowTirePressure, numbers.Text(gear.TirePressure * u.PressureFactor, u.PressureFormat));
-    cell(ui.RowAlphaUsed, numbers.Text(ev.AlphaUsed, "0.000"));
     // A zero P/TC is stored as 1, not only shown as 1.
     if (ev.PassToTrafficCycle == 0) ev.PassToTrafficCycle = 1.0;
-    cell(ui.RowPassToTrafficCycle, numbers.Text(ev.PassToTrafficCycle, "0.00"));
-    if (acn) {
-        cell(ui.RowPassToTrafficCycle, "Not Appl.");
-        cell(ui.RowAnnualDepartures, "Not Appl.");
-        cell(ui.RowFlexibleCoverages, numbers.Text(10000, "#,###,##0"));
-        cell(ui.RowRigidCoverages, numbers.Text(10000, "#,###,##0"));
-    } else {
-        cell(ui.RowAnnualDepartures, numbers.Text(ev.AnnualDepartures, "#,###,##0"));
-        cell(ui.RowFlexibleCoverages, numbers.Text(ev.FlexibleCoverages, "#,###,##0"));
-        cell(ui.RowRigidCoverages, numbers.Text(ev.RigidCoverages, "#,###,##0"));
+    // The layout sets no cell the fill sets; it may come first.
+    if (!acn) SetUpParmsAndOutputGrids();
+    ParmsCells shown;
+    shown.acn = acn;
+    shown.rows = {ui.RowGrossWeight,      ui.RowPcntOnMainGears,    ui.RowNMainGears,
+                  ui.RowNTires,           ui.RowTirePressure,       ui.RowAlphaUsed,
+                  ui.RowPassToTrafficCycle, ui.RowAnnualDepartures, ui.RowFlexibleCoverages,
+                  ui.RowRigidCoverages,   ui.RowRigidCutoff,        ui.RowConcreteFlexStrength};
+    shown.grossWeight = gear.GrossWeight * u.WeightFactor;
+    shown.weightFormat = u.WeightFormat;
+    shown.pcntOnMainGears = gear.PcntOnMainGears;
+    shown.nMainGears = gear.NMainGears;
+    shown.nTires = gear.NTires;
+    shown.tirePressure = gear.TirePressure * u.PressureFactor;
+    shown.pressureFormat = u.PressureFormat;
+    shown.alphaUsed = ev.AlphaUsed;
+    shown.passToTrafficCycle = ev.PassToTrafficCycle;
+    shown.annualDepartures = ev.AnnualDepartures;
+    shown.flexibleCoverages = ev.FlexibleCoverages;
+    shown.rigidCoverages = ev.RigidCoverages;
+    shown.rigidCutoff = ev.RigidCutoff;
+    shown.captions = ev.FlexiblePassToCoverage != 0 && ev.RigidPassToCoverage != 0;
+    shown.flexiblePassToCoverage = ev.FlexiblePassToCoverage;
+    shown.rigidPassToCoverage = ev.RigidPassToCoverage;
+    shown.concreteFlexStrength = ev.ConcreteFlexStrength * u.PressureFactor;
+
+    std::vector<std::pair<int, int>>& cells = parmsCellList_;
+    cells.clear();
+    for (int k = 0; k < kParmsValueRows; ++k) cells.emplace_back(shown.rows[k], 1);
+    if (shown.captions) {
+        cells.emplace_back(ui.RowFlexibleCoverages, 0);
+        cells.emplace_back(ui.RowRigidCoverages, 0);
     }
-    cell(ui.RowRigidCutoff, numbers.Text(ev.RigidCutoff, "0.00"));
-    if (ev.FlexiblePassToCoverage != 0 && ev.RigidPassToCoverage != 0) {
-        grdParms.SetTextMatrix(
-            ui.RowFlexibleCoverages, 0,
-            " Flex 20yr Covs, P/C = " + numbers.Text(ev.FlexiblePassToCoverage, "0.00"));
-        grdParms.SetTextMatrix(
-            ui.RowRigidCoverages, 0,
-            " Rig 20yr Covs,  P/C = " + numbers.Text(ev.RigidPassToCoverage, "0.00"));
-    }
-    if (!acn) {
-        SetUpParmsAndOutputGrids();
-        cell(state_.Ui.RowConcreteFlexStrength,
-             numbers.Text(ev.ConcreteFlexStrength * u.PressureFactor, u.PressureFormat));
-    }
+    if (!acn) cells.emplace_back(ui.RowConcreteFlexStrength, 1);
+    grdParms.SetRedraw(false);
+    grdParms.WriteLater(cells, [this, shown = std::move(shown)] { WriteParmsCells(shown); });
     grdParms.SetRedraw(true);
     Yield();
 }
 
-void frmGear::FillOutputGrid() {
+void frmGear::WriteParmsCells(const ParmsCells& shown) {
+    ShownNumbers& numbers = system.Numbers();
     const VectorStateReset reset;
-    const bool acn = state_.ComputationModes.ACNMode;
+    const auto cell = [this, &shown](int k, const std::string& text) {
+        grdParms.SetTextMatrix(shown.rows[k], 1, text);
+    };
+    enum { kGross, kPcnt, kNMain, kNTires, kPressure, kAlpha, kPTC, kDepartures, kFlexCovs,
+           kRigCovs, kCutoff, kConcrete };
+    cell(kGross, numbers.Text(shown.grossWeight, shown.weightFormat));
+    cell(kPcnt, numbers.Text(shown.pcntOnMainGears, "0.00"));
+    cell(kNMain, numbers.Text(shown.nMainGears, "0"));
+    cell(kNTires, numbers.Text(shown.nTires, "0"));
+    cell(kPressure, numbers.Text(shown.tirePressure, shown.pressureFormat));
+    cell(kAlpha, numbers.Text(shown.alphaUsed, "0.000"));
+    cell(kPTC, numbers.Text(shown.passToTrafficCycle, "0.00"));
+    if (shown.acn) {
+        cell(kPTC, "Not Appl.");
+        cell(kDepartures, "Not Appl.");
+        cell(kFlexCovs, numbers.Text(10000, "#,###,##0"));
+        cell(kRigCovs, numbers.Text(10000, "#,###,##0"));
+    } else {
+        cell(kDepartures, numbers.Text(shown.annualDepartures, "#,###,##0"));
+        cell(kFlexCovs, numbers.Text(shown.flexibleCoverages, "#,###,##0"));
+        cell(kRigCovs, numbers.Text(shown.rigidCoverages, "#,###,##0"));
+    }
+    cell(kCutoff, numbers.Text(shown.rigidCutoff, "0.00"));
+    if (shown.captions) {
+        grdParms.SetTextMatrix(
+            shown.rows[kFlexCovs], 0,
+            " Flex 20yr Covs, P/C = " + numbers.Text(shown.flexiblePassToCoverage, "0.00"));
+        grdParms.SetTextMatrix(
+            shown.rows[kRigCovs], 0,
+            " Rig 20yr Covs,  P/C = " + numbers.Text(shown.rigidPassToCoverage, "0.00"));
+    }
+    if (!shown.acn) cell(kConcrete, numbers.Text(shown.concreteFlexStrength, shown.pressureFormat));
+}
+
+// Filled as often as the parameter grid, and written as it is (see FillParmsGrid).
+void frmGear::FillOutputGrid() {
+    const UnitSystem& u = state_.Units;
+    const PavementResultsRecord& res = state_.PavementResults;
+    const EvaluationParametersRecord& ev = state_.EvaluationParameters;
+    OutputCells shown;
+    shown.acn = state_.ComputationModes.ACNMode;
+    shown.stress = state_.ComputationModes.StressMode;
+    for (int k = 1; k <= 4; ++k) {
+        shown.cbr[k] = res.CBRResult[k];
+        shown.flexibleThickness[k] = res.FlexibleThicknessResult[k];
+        shown.flexibleACN[k] = res.FlexibleACNResult[k];
+        shown.k[k] = res.KResult[k];
+        shown.rigidThickness[k] = res.RigidThicknessResult[k];
+        shown.rigidACN[k] = res.RigidACNResult[k];
+    }
+    shown.subgradeCBR = ev.SubgradeCBR;
+    shown.subgradeK = ev.SubgradeK;
+    shown.lengthFactor = u.LengthFactor;
+    shown.modulusFactor = u.ModulusFactor;
+    shown.lengthFormat = u.LengthFormat;
+    shown.modulusFormat = u.ModulusFormat;
+
+    std::vector<std::pair<int, int>>& cells = outputCellList_;
+    cells.clear();
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 0; c <= 6; ++c) {
+            // In the stress modes a thickness is not shown: the cell keeps what it holds.
+            const int k = shown.acn ? r : 5 - r;
+            if (c == 5 && shown.rigidThickness[k] != 0 && shown.stress) continue;
+            cells.emplace_back(r, c);
+        }
+    }
     grdOutput.SetRedraw(false);
-    const char* letters[] = {"", "D", "C", "B", "A"};
-    for (int r = 1; r <= 4; ++r) grdOutput.SetTextMatrix(r, 0, acn ? letters[r] : "");
-    for (int r = 4; r >= 1; --r) FillOutputRow(r);
+    grdOutput.WriteLater(cells, [this, shown = std::move(shown)] { WriteOutputCells(shown); });
     grdOutput.SetRedraw(true);
+}
+
+void frmGear::WriteOutputCells(const OutputCells& shown) {
+    const VectorStateReset reset;
+    const char* letters[] = {"", "D", "C", "B", "A"};
+    for (int r = 1; r <= 4; ++r) grdOutput.SetTextMatrix(r, 0, shown.acn ? letters[r] : "");
+    for (int r = 4; r >= 1; --r) WriteOutputRow(shown, r);
 }
 
 // Row r shows result k: the category row itself in ACN mode; in the other modes the single
 // design result (k = 1) sits in row 4.
-void frmGear::FillOutputRow(int r) {
+void frmGear::WriteOutputRow(const OutputCells& shown, int r) {
     ShownNumbers& numbers = system.Numbers();
-    const bool acn = state_.ComputationModes.ACNMode;
-    const UnitSystem& u = state_.Units;
-    const PavementResultsRecord& res = state_.PavementResults;
-    const EvaluationParametersRecord& ev = state_.EvaluationParameters;
+    const bool acn = shown.acn;
     const int k = acn ? r : 5 - r;
 
     std::string cbr;
     if (acn) {
-        if (res.CBRResult[k] != 0) cbr = RightJustify(4, numbers.Text(res.CBRResult[k], "0.0"));
+        if (shown.cbr[k] != 0) cbr = RightJustify(4, numbers.Text(shown.cbr[k], "0.0"));
     } else if (r == 4) {
-        cbr = numbers.Text(ev.SubgradeCBR, "0.00");
+        cbr = numbers.Text(shown.subgradeCBR, "0.00");
     }
     grdOutput.SetTextMatrix(r, 1, cbr);
-    grdOutput.SetTextMatrix(
-        r, 2, ResultText(numbers, res.FlexibleThicknessResult[k], u.LengthFactor, u.LengthFormat));
-    grdOutput.SetTextMatrix(r, 3,
-                            acn ? ResultText(numbers, res.FlexibleACNResult[k], 1, "0.0") : "");
+    grdOutput.SetTextMatrix(r, 2,
+                            ResultText(numbers, shown.flexibleThickness[k], shown.lengthFactor,
+                                       shown.lengthFormat));
+    grdOutput.SetTextMatrix(r, 3, acn ? ResultText(numbers, shown.flexibleACN[k], 1, "0.0") : "");
 
     std::string k4;
-    if (res.KResult[k] != 0) {
-        k4 = RightJustify(7, numbers.Text(res.KResult[k] * u.ModulusFactor, u.ModulusFormat));
+    if (shown.k[k] != 0) {
+        k4 = RightJustify(7, numbers.Text(shown.k[k] * shown.modulusFactor, shown.modulusFormat));
     }
-    if (!acn && r == 4) k4 = numbers.Text(ev.SubgradeK * u.ModulusFactor, u.ModulusFormat);
+    if (!acn && r == 4) k4 = numbers.Text(shown.subgradeK * shown.modulusFactor, shown.modulusFormat);
     grdOutput.SetTextMatrix(r, 4, k4);
 
     // In the stress modes a thickness is not shown: the cell keeps what it holds.
-    const double rigidThickness = res.RigidThicknessResult[k];
+    const double rigidThickness = shown.rigidThickness[k];
     if (rigidThickness == 0) {
         grdOutput.SetTextMatrix(r, 5, "");
-    } else if (!state_.ComputationModes.StressMode) {
+    } else if (!shown.stress) {
         grdOutput.SetTextMatrix(r, 5,
-                                numbers.Text(rigidThickness * u.LengthFactor, u.LengthFormat));
+                                numbers.Text(rigidThickness * shown.lengthFactor, shown.lengthFormat));
     }
-    grdOutput.SetTextMatrix(r, 6, ResultText(numbers, res.RigidACNResult[k], 1, "0.0"));
+    grdOutput.SetTextMatrix(r, 6, ResultText(numbers, shown.rigidACN[k], 1, "0.0"));
 }
 
 void frmGear::ClearResults() {

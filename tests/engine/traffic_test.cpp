@@ -210,5 +210,62 @@ TEST(ScanMaxCoverage, FindsThePeakBetweenADual) {
                 1e-5);
 }
 
+// Tires at one lateral place (tandems, and a place given twice) count as the plain sum over
+// every tire does, bit for bit, with one yield for every tire at every position; a place
+// changed at a yield is taken as it is then.
+TEST(ScanMaxCoverage, TandemsCountAsThePlainSumOfEveryTire) {
+    constexpr double kWidth = 11.2;
+    const std::vector<Single> places = {-20, 24.5F, -20, 24.5F, 3, -20};
+    Array1<Single, 0, kMaxGearTires> t;
+    for (std::size_t k = 0; k < places.size(); ++k) t[static_cast<int>(k + 1)] = places[k];
+    const int n = static_cast<int>(places.size());
+    // The scan as written out: every tire's probability added in tire order.
+    NullEngineHost quiet;
+    const double step = kSigma / 30;
+    const long positions = CLng(static_cast<Single>(24.5F - -20.0F) / step);
+    double plainBest = 0, plainAt = 0;
+    for (long i = 0; i <= positions; ++i) {
+        const double x = -20 + i * step;
+        double sum = 0;
+        for (const Single p : places) {
+            const double d = std::fabs(p - x);
+            sum += NormalProbability(quiet, d - kWidth / 2, d + kWidth / 2, kSigma);
+        }
+        if (sum > plainBest) {
+            plainBest = sum;
+            plainAt = x;
+        }
+    }
+    testing::CountingHost host;
+    double best = 0, at = 0;
+    ScanMaxCoverage(host, kSigma, kWidth, n, t, best, at);
+    EXPECT_EQ(best, plainBest);
+    EXPECT_EQ(at, plainAt);
+    EXPECT_EQ(host.yields, (positions + 1) * n);
+
+    // The third tire moves away at its own yield at the first position, after its place was
+    // read: from the next position on it is a place of its own, and the sum follows it.
+    testing::CountingHost moving;
+    moving.onYield = [&](long yield) {
+        if (yield == 3) t[3] = 40;
+    };
+    ScanMaxCoverage(moving, kSigma, kWidth, n, t, best, at);
+    std::vector<Single> moved = places;
+    moved[2] = 40;
+    double movedBest = 0;
+    for (long i = 0; i <= positions; ++i) {
+        const double x = -20 + i * step;
+        double sum = 0;
+        for (std::size_t k = 0; k < moved.size(); ++k) {
+            // At the first position the third tire was read before it moved.
+            const Single p = i == 0 && k == 2 ? places[2] : moved[k];
+            const double d = std::fabs(p - x);
+            sum += NormalProbability(quiet, d - kWidth / 2, d + kWidth / 2, kSigma);
+        }
+        movedBest = std::max(movedBest, sum);
+    }
+    EXPECT_EQ(best, movedBest);
+}
+
 }  // namespace
 }  // namespace torvel

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gui_helpers.h"
 #include "ui/controls/controls.h"
@@ -282,6 +285,59 @@ TEST_F(ControlsTest, GridRepaintsOnceForManyChangesAndNotForNone) {
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, before + 1);
     EXPECT_EQ(grid.TextMatrix(2, 3), "775,000");
+}
+
+// A write handed over for later runs once, when a cell it sets is first read or set, when the
+// number of cells changes or before the grid is shown; a write that sets all the cells of the
+// pending one replaces it, any other lets it run first.
+TEST_F(ControlsTest, GridWritesLaterAtTheFirstUseOfTheCellsWritten) {
+    Grid grid(window, 0, 0, 6000, 3000);
+    grid.SetRows(3);
+    grid.SetCols(3);
+    std::vector<std::string> ran;
+    const auto write = [&](const std::string& name, std::vector<std::pair<int, int>> cells) {
+        grid.WriteLater(cells, [&grid, &ran, name, cells] {
+            ran.push_back(name);
+            for (const auto& [r, c] : cells) grid.SetTextMatrix(r, c, name);
+        });
+    };
+    write("a", {{1, 1}, {1, 2}});
+    EXPECT_EQ(grid.TextMatrix(0, 0), "");  // not a cell of the write
+    grid.SetTextMatrix(2, 2, "own");
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(grid.TextMatrix(1, 2), "a");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "a");
+    EXPECT_EQ(ran, std::vector<std::string>{"a"});
+
+    // b sets every cell of c's place and more: c is never run.
+    write("c", {{1, 1}});
+    write("b", {{1, 1}, {2, 1}});
+    EXPECT_EQ(grid.TextMatrix(2, 1), "b");
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+
+    // e does not set all of d's cells: d runs first, and its cell beyond e's stays.
+    write("d", {{0, 1}, {0, 2}});
+    write("e", {{0, 1}});
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "d"}));
+    EXPECT_EQ(grid.TextMatrix(0, 2), "d");
+    EXPECT_EQ(grid.TextMatrix(0, 1), "e");
+
+    // A cell set after the write keeps what it was set to.
+    write("f", {{0, 0}});
+    grid.SetTextMatrix(0, 0, "after");
+    EXPECT_EQ(grid.TextMatrix(0, 0), "after");
+
+    // A change of the number of cells, and a grid about to be shown, run the write first.
+    write("g", {{2, 2}});
+    grid.SetRows(4);
+    EXPECT_EQ(ran.back(), "g");
+    write("h", {{2, 0}});
+    Show();
+    EXPECT_EQ(ran.back(), "h");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "h");
+
+    // A cell the grid does not have fails at once, as writing it does.
+    EXPECT_THROW(write("i", {{5, 0}}), std::out_of_range);
 }
 
 // A grid shown before and changed since looks as a grid shown for the first time with the

@@ -221,6 +221,54 @@ TEST_F(MainWindowTest, CoverageCaptionsWaitForBothRatios) {
     EXPECT_EQ(Parm(8, 0), " Flex 20yr Covs, P/C = 1.23");
 }
 
+// The grids show what the program had when it filled them, whenever they are read or shown,
+// and a fill that sets fewer cells leaves the others as the fill before it set them.
+TEST_F(MainWindowTest, GridsShowWhatTheirLastFillTook) {
+    LoadDualTandem();
+    SetMode(false);
+    EvaluationParametersRecord& ev = state->EvaluationParameters;
+    ev.FlexiblePassToCoverage = 1.234;
+    ev.RigidPassToCoverage = 3.456;
+    gear->FillParmsGrid();
+    ev.FlexiblePassToCoverage = 0;  // no captions from this fill
+    state->CurrentGear.GrossWeight = 800000;
+    gear->FillParmsGrid();
+    state->CurrentGear.GrossWeight = 1;  // after the last fill: not shown
+    EXPECT_EQ(Parm(8, 0), " Flex 20yr Covs, P/C = 1.23");
+    EXPECT_EQ(Parm(0), "800,000");
+
+    PavementResultsRecord& r = state->PavementResults;
+    r.RigidThicknessResult[1] = 12.5;
+    r.RigidACNResult[1] = 52.04;
+    gear->FillOutputGrid();
+    state->ComputationModes.StressMode = true;  // keeps the thickness cell
+    r.RigidThicknessResult[1] = 14;
+    r.RigidACNResult[1] = 61.06;
+    gear->FillOutputGrid();
+    r.RigidACNResult[1] = 0;
+    EXPECT_EQ(Out(4, 5), "12.50");
+    EXPECT_EQ(Out(4, 6), "61.1");
+}
+
+// A fill outside ACN mode lays out both grids again: what was changed in them since their
+// layout is put back.
+TEST_F(MainWindowTest, FillPutsBackWhatChangedTheGridLayout) {
+    LoadDualTandem();
+    SetMode(false);
+    Grid& parms = gear->grdParms;
+    const double width = parms.ColWidth(0);
+    const double height = parms.Height();
+    parms.SetColWidth(0, 100);
+    parms.SetTextMatrix(0, 0, "changed");
+    parms.SetHeight(300);
+    gear->grdOutput.SetTextMatrix(0, 2, "changed");
+    gear->FillParmsGrid();
+    EXPECT_DOUBLE_EQ(parms.ColWidth(0), width);
+    EXPECT_EQ(Parm(0, 0), " Gross Weight (lbs)");
+    EXPECT_DOUBLE_EQ(parms.Height(), height);
+    EXPECT_EQ(Out(0, 2), "Flex t, in");
+}
+
 TEST_F(MainWindowTest, ParameterGridInThicknessMode) {
     LoadDualTandem();
     EvaluationParametersRecord& ev = state->EvaluationParameters;

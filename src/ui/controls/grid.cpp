@@ -17,6 +17,7 @@
 #include "ui/controls/handler.h"
 #include "ui/controls/kept_looks.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/window_system.h"
 
 namespace torvel {
 
@@ -200,6 +201,7 @@ void GridWidget::PaintCell(QPainter& painter, const CellLook& look, const QRect&
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {
+    grid_.WritePending();
     grid_.repaintAsked_ = false;
     Look look = CurrentLook();
     const bool whole = picture_.isNull() || !(look == painted_);
@@ -245,6 +247,7 @@ Grid::Grid(Container& container, double left, double top, double width, double h
 void Grid::Resize(int rows, int cols) {
     // The layout sets the sizes at every refill; the same size changes nothing.
     if (std::max(0, rows) == rows_ && std::max(0, cols) == cols_) return;
+    WritePending();
     rows_ = std::max(0, rows);
     cols_ = std::max(0, cols);
     cells_.resize(rows_);
@@ -278,10 +281,12 @@ void Grid::SetFixedCols(int cols) {
 }
 
 std::string Grid::TextMatrix(int row, int col) const {
+    WritePending(row, col);
     return cells_.at(row).at(col).text;
 }
 
 void Grid::SetTextMatrix(int row, int col, const std::string& text) {
+    WritePending(row, col);
     std::string& cell = cells_.at(row).at(col).text;
     if (cell == text) return;
     cell = text;
@@ -361,13 +366,59 @@ void Grid::SetCol(int col) {
     Changed();
 }
 
+void Grid::WriteLater(const std::vector<std::pair<int, int>>& cells, std::function<void()> write) {
+    std::vector<char> mask(static_cast<std::size_t>(rows_) * cols_, 0);
+    for (const auto& [row, col] : cells) {
+        if (row < 0 || row >= rows_ || col < 0 || col >= cols_) {
+            // A cell the grid does not have: the write fails now, as it would have written.
+            WritePending();
+            write();
+            return;
+        }
+        mask[static_cast<std::size_t>(row) * cols_ + col] = 1;
+    }
+    if (pendingWrite_) {
+        bool covers = true;
+        for (std::size_t k = 0; k < mask.size() && covers; ++k) covers = mask[k] || !pendingCells_[k];
+        if (!covers) RunPendingWrite();
+    }
+    pendingWrite_ = std::move(write);
+    pendingCells_ = std::move(mask);
+    System().Add(*this);
+}
+
+void Grid::WritePending(int row, int col) const {
+    if (!pendingWrite_) return;
+    // Outside the cells, at() below throws as it did; the pending write runs first all the same.
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_ ||
+        pendingCells_[static_cast<std::size_t>(row) * cols_ + col]) {
+        WritePending();
+    }
+}
+
+void Grid::RunPendingWrite() {
+    const std::function<void()> write = std::move(pendingWrite_);
+    pendingWrite_ = nullptr;
+    write();
+}
+
+void Grid::ApplyLook() {
+    WritePending();
+    Control::ApplyLook();
+}
+
 void Grid::SetRedraw(bool redraw) {
     redraw_ = redraw;
-    Changed();
+    AskRepaint();
+}
+
+void Grid::Changed() {
+    ++generation_;
+    AskRepaint();
 }
 
 // A grid filled cell by cell asks Qt once for the repaint that shows them all.
-void Grid::Changed() {
+void Grid::AskRepaint() {
     if (!redraw_ || !Widget() || repaintAsked_) return;
     repaintAsked_ = true;
     Widget()->update();
@@ -386,6 +437,7 @@ std::vector<int> Grid::ShownRows(int heightPixels) const {
 
 void Grid::SetScrollBars(bool vertical) {
     if (vertical == (scrollBar_ != nullptr)) return;
+    ++generation_;
     if (vertical) {
         scrollBar_ = new QScrollBar(Qt::Vertical, Widget());
         QObject::connect(scrollBar_, &QScrollBar::valueChanged,

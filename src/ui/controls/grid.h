@@ -4,7 +4,10 @@
 // written.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls/control.h"
@@ -41,6 +44,13 @@ public:
     std::string TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const std::string& text);
 
+    // Cell texts written later: the program refills its grids many times between two frames,
+    // and only the last fill can be seen. write sets the texts of the cells listed, and
+    // nothing else; it runs when anything next reads or sets a cell text or changes the
+    // number of cells, and before the grid is shown. A write that sets every cell of the
+    // pending one takes its place; else the pending one runs first. cells are (row, col).
+    void WriteLater(const std::vector<std::pair<int, int>>& cells, std::function<void()> write);
+
     // Twips.
     double ColWidth(int col) const;
     void SetColWidth(int col, double twips);
@@ -71,6 +81,10 @@ public:
     int TopRow() const { return topRow_; }
     void SetTopRow(int row);
 
+    // Changes with every change of the grid: its cells, sizes, alignments, current cell, place,
+    // colours and font (not the Redraw switch, nor writes still pending).
+    std::uint64_t Generation() const { return generation_; }
+
     // While false, cell changes are not drawn; true draws them all at once.
     bool Redraw() const { return redraw_; }
     void SetRedraw(bool redraw);
@@ -98,7 +112,18 @@ private:
         std::string text;
     };
     void Resize(int rows, int cols);
+    // A change of the grid, which it shows at the next repaint.
     void Changed();
+    void AskRepaint();
+    void BeforeLookChange() override { ++generation_; }
+    // Runs the pending write, if any; the texts it sets are the grid's texts from the call on.
+    void WritePending() const {
+        if (pendingWrite_) const_cast<Grid*>(this)->RunPendingWrite();
+    }
+    // The same for a use of one cell: a cell the pending write does not set is as it will be.
+    void WritePending(int row, int col) const;
+    void RunPendingWrite();
+    void ApplyLook() override;
     void Clicked(int row, int col);
     void Pressed(int button, int shift, int x, int y, bool doubleClick);
     int ColPixels(int col) const;
@@ -120,6 +145,9 @@ private:
     int row_ = 0, col_ = 0;
     bool redraw_ = true;
     bool repaintAsked_ = false;  // an update is on its way to the widget
+    std::uint64_t generation_ = 0;
+    std::function<void()> pendingWrite_;
+    std::vector<char> pendingCells_;  // row * cols_ + col: set by the pending write
     ClickHandler onClick_;
     MouseHandler onMouseDown_;
     ClickHandler onDblClick_;

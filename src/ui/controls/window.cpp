@@ -215,12 +215,19 @@ void Window::SetFont(const QFont& font) {
     widget_->setFont(font);
 }
 
-double Window::TextWidth(const std::string& text) const {
+std::uint64_t Window::MeasuredFontGeneration() const {
     const QFont& font = widget_->font();
     if (!measuredFont_.isCopyOf(font) && measuredFont_ != font) {
         measuredFont_ = font;
         textWidths_.clear();
+        ++measuredFontGeneration_;
     }
+    return measuredFontGeneration_;
+}
+
+double Window::TextWidth(const std::string& text) const {
+    const QFont& font = widget_->font();
+    MeasuredFontGeneration();
     auto known = textWidths_.find(text);
     if (known == textWidths_.end()) {
         if (textWidths_.size() > 256) textWidths_.clear();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -65,6 +66,8 @@ public:
     void SetFont(const QFont& font);
     // Extent of a text in the window's font, twips.
     double TextWidth(const std::string& text) const;
+    // Changes whenever the font that TextWidth measures in changes.
+    std::uint64_t MeasuredFontGeneration() const;
     double TextHeight(const std::string& text) const;
 
     void Show();
@@ -117,6 +120,7 @@ private:
     // measure the same few samples each time they are laid out.
     mutable QFont measuredFont_;
     mutable std::unordered_map<std::string, double> textWidths_;
+    mutable std::uint64_t measuredFontGeneration_ = 0;
     std::unique_ptr<KeyPreviewFilter> keyFilter_;
     Border border_;
     bool keyPreview_ = false;

@@ -21,9 +21,10 @@ public:
     using Now = std::function<TimePoint()>;
 
     static constexpr std::chrono::milliseconds kInterval{20};
-    // The windows are painted at most this often from the yields: a frame costs about a
-    // millisecond, and a batch computes an aircraft in less. Events run every kInterval.
-    static constexpr std::chrono::milliseconds kFrameInterval{40};
+    // The windows are painted at most this often from the yields, ten frames a second: a frame
+    // costs one to two milliseconds, and a batch computes an aircraft in less, so a faster
+    // rate would show no more of a run and slow it. Events run every kInterval.
+    static constexpr std::chrono::milliseconds kFrameInterval{100};
 
     // Hands Qt the pending looks of system before the events run. On the system's clock a
     // timer thread marks when kInterval has passed, so a yield only reads that mark; a clock
