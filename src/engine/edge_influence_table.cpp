@@ -1,8 +1,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -392,11 +394,13 @@ TORVEL_AVX2 bool FillAxisParts(const FastChart& chart, const double* v, int coun
     return on;
 }
 
-// FillAxisParts of the points of a contour, kept for the three sets last used: the wheels of a
-// layout at angle 0 that lie across from each other share their points' t to the bit, and so
-// do the single wheels of a superposition at one thickness.
+// FillAxisParts of the points of a contour, kept for the sets used lately: the wheels of a
+// layout at angle 0 that lie across from each other share their points' t to the bit, the
+// single wheels of a superposition at one thickness do, and at angle 0 the wheels of each row of
+// the gear meet the same sets again at every position of the search. The sets go to a pair of
+// entries by a few of their points; a set replaces the one of the pair used less lately.
 struct PointPartsCache {
-    static constexpr int kEntries = 3;
+    static constexpr int kPairs = 16;  // a power of two
     struct Entry {
         int count = -1;
         bool on = false;
@@ -404,24 +408,36 @@ struct PointPartsCache {
         alignas(32) double t[kH51MaxContourPoints + 4];
         AxisParts parts;
     };
-    Entry entries[kEntries];
+    Entry entries[kPairs][2];
     unsigned clock = 0;
 };
 
+// Picks the pair of a set: its count and its first, middle and last points.
+std::uint64_t PointsKey(const double* t, int count) {
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    std::uint64_t h =
+        bits(t[0]) * 0x9e3779b97f4a7c15ULL + bits(t[count / 2]) * 0xbf58476d1ce4e5b9ULL +
+        bits(t[count - 1]) * 0x94d049bb133111ebULL + static_cast<std::uint64_t>(count);
+    return h ^ (h >> 29) ^ (h >> 47);
+}
+
 TORVEL_AVX2 const AxisParts& PointParts(const FastChart& chart, const double* t, int count,
                                         bool& on) {
-    thread_local PointPartsCache cache;
+    thread_local std::unique_ptr<PointPartsCache> kept;
+    if (!kept) kept = std::make_unique<PointPartsCache>();
+    PointPartsCache& cache = *kept;
     const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(count);
-    PointPartsCache::Entry* oldest = &cache.entries[0];
-    for (PointPartsCache::Entry& entry : cache.entries) {
+    PointPartsCache::Entry* pair =
+        cache.entries[PointsKey(t, count) & (PointPartsCache::kPairs - 1)];
+    for (int k = 0; k < 2; ++k) {
+        PointPartsCache::Entry& entry = pair[k];
         if (entry.count == count && std::memcmp(entry.t, t, bytes) == 0) {
             entry.used = ++cache.clock;
             on = entry.on;
             return entry.parts;
         }
-        if (entry.used < oldest->used) oldest = &entry;
     }
-    PointPartsCache::Entry& entry = *oldest;
+    PointPartsCache::Entry& entry = pair[0].used <= pair[1].used ? pair[0] : pair[1];
     entry.used = ++cache.clock;
     entry.count = count;
     std::memcpy(entry.t, t, bytes);
