@@ -6,7 +6,8 @@
 #include <limits>
 #include <memory>
 
-#if defined(__x86_64__) || defined(__i386__)
+// The vector kernels take byte offsets out of a register 64 bits at a time.
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define TORVEL_X86_KERNELS 1
 #endif
@@ -367,13 +368,19 @@ TORVEL_AVX2 inline void FillAxisGroup(const FastChart& chart, const double* v, i
     const __m128i cell = CellsOnAxis4(chart, v + k);
     _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k),
                     _mm_mullo_epi32(cell, _mm_set1_epi32(stride)));
-    // The cells' start and width pairs straight from the register: a gather costs more.
-    const __m256d lo =
-        _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_cvtsi128_si32(cell))),
-                             _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 2)), 1);
-    const __m256d hi = _mm256_insertf128_pd(
-        _mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_extract_epi32(cell, 1))),
-        _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 3)), 1);
+    // The cells' start and width pairs straight from the register: a gather costs more. The
+    // pairs' byte offsets leave it two lanes at a time.
+    const __m128i pairs = _mm_slli_epi32(cell, 4);
+    const std::uint64_t first = static_cast<std::uint64_t>(_mm_cvtsi128_si64(pairs));
+    const std::uint64_t second = static_cast<std::uint64_t>(_mm_extract_epi64(pairs, 1));
+    const char* b = reinterpret_cast<const char*>(p);
+    auto at = [b](std::uint64_t offset) {
+        return reinterpret_cast<const double*>(b + static_cast<std::uint32_t>(offset));
+    };
+    const __m256d lo = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(at(first))),
+                                            _mm_load_pd(at(second)), 1);
+    const __m256d hi = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(at(first >> 32))),
+                                            _mm_load_pd(at(second >> 32)), 1);
     _mm256_store_pd(a.offset + k, _mm256_sub_pd(_mm256_load_pd(v + k), _mm256_unpacklo_pd(lo, hi)));
     _mm256_store_pd(a.width + k, _mm256_unpackhi_pd(lo, hi));
 }
