@@ -95,7 +95,8 @@ void ScanMaxCoverage(EngineHost& host, double sigma, double width, Integer n,
     Array1<Integer, 0, kMaxGearTires> first;  // an earlier tire at the same place, or 0
     for (int k = 1; k <= n; ++k) {
         for (int j = 1; j < k && first[k] == 0; ++j) {
-            if (std::bit_cast<std::uint32_t>(t[j]) == std::bit_cast<std::uint32_t>(t[k])) first[k] = j;
+            if (std::bit_cast<std::uint32_t>(t[j]) == std::bit_cast<std::uint32_t>(t[k]))
+                first[k] = j;
         }
     }
     Array1<Single, 0, kMaxGearTires> place;
@@ -107,8 +108,8 @@ void ScanMaxCoverage(EngineHost& host, double sigma, double width, Integer n,
         for (int k = 1; k <= n; ++k) {
             place[k] = t[k];
             const int j = first[k];
-            if (j != 0 && std::bit_cast<std::uint32_t>(place[j]) ==
-                              std::bit_cast<std::uint32_t>(place[k])) {
+            if (j != 0 &&
+                std::bit_cast<std::uint32_t>(place[j]) == std::bit_cast<std::uint32_t>(place[k])) {
                 if (!(sigma < 1e-6)) host.Yield();
                 probability[k] = probability[j];
             } else {

@@ -79,11 +79,11 @@ void frmGear::LayOutParmsGrid() {
     UiState& ui = state_.Ui;
     const UnitSystem& u = state_.Units;
     const bool acn = state_.ComputationModes.ACNMode;
-    Integer* const rowNumbers[] = {&ui.RowGrossWeight,      &ui.RowPcntOnMainGears,
-                                   &ui.RowNMainGears,       &ui.RowNTires,
-                                   &ui.RowTirePressure,     &ui.RowAlphaUsed,
+    Integer* const rowNumbers[] = {&ui.RowGrossWeight,        &ui.RowPcntOnMainGears,
+                                   &ui.RowNMainGears,         &ui.RowNTires,
+                                   &ui.RowTirePressure,       &ui.RowAlphaUsed,
                                    &ui.RowPassToTrafficCycle, &ui.RowAnnualDepartures,
-                                   &ui.RowFlexibleCoverages, &ui.RowRigidCoverages,
+                                   &ui.RowFlexibleCoverages,  &ui.RowRigidCoverages,
                                    &ui.RowRigidCutoff};
     for (Integer k = 0; k < kParmsValueRows; ++k) *rowNumbers[k] = k;
     if (!acn) ui.RowConcreteFlexStrength = ui.RowRigidCutoff + 1;
@@ -155,10 +155,12 @@ void frmGear::FillParmsGrid() {
     if (!acn) SetUpParmsAndOutputGrids();
     ParmsCells shown;
     shown.acn = acn;
-    shown.rows = {ui.RowGrossWeight,      ui.RowPcntOnMainGears,    ui.RowNMainGears,
-                  ui.RowNTires,           ui.RowTirePressure,       ui.RowAlphaUsed,
-                  ui.RowPassToTrafficCycle, ui.RowAnnualDepartures, ui.RowFlexibleCoverages,
-                  ui.RowRigidCoverages,   ui.RowRigidCutoff,        ui.RowConcreteFlexStrength};
+    shown.rows = {ui.RowGrossWeight,        ui.RowPcntOnMainGears,
+                  ui.RowNMainGears,         ui.RowNTires,
+                  ui.RowTirePressure,       ui.RowAlphaUsed,
+                  ui.RowPassToTrafficCycle, ui.RowAnnualDepartures,
+                  ui.RowFlexibleCoverages,  ui.RowRigidCoverages,
+                  ui.RowRigidCutoff,        ui.RowConcreteFlexStrength};
     shown.grossWeight = gear.GrossWeight * u.WeightFactor;
     shown.weightFormat = u.WeightFormat;
     shown.pcntOnMainGears = gear.PcntOnMainGears;
@@ -197,8 +199,20 @@ void frmGear::WriteParmsCells(const ParmsCells& shown) {
     const auto cell = [this, &shown](int k, const std::string& text) {
         grdParms.SetTextMatrix(shown.rows[k], 1, text);
     };
-    enum { kGross, kPcnt, kNMain, kNTires, kPressure, kAlpha, kPTC, kDepartures, kFlexCovs,
-           kRigCovs, kCutoff, kConcrete };
+    enum {
+        kGross,
+        kPcnt,
+        kNMain,
+        kNTires,
+        kPressure,
+        kAlpha,
+        kPTC,
+        kDepartures,
+        kFlexCovs,
+        kRigCovs,
+        kCutoff,
+        kConcrete
+    };
     cell(kGross, numbers.Text(shown.grossWeight, shown.weightFormat));
     cell(kPcnt, numbers.Text(shown.pcntOnMainGears, "0.00"));
     cell(kNMain, numbers.Text(shown.nMainGears, "0"));
@@ -287,16 +301,17 @@ void frmGear::WriteOutputRow(const OutputCells& shown, int r) {
         cbr = numbers.Text(shown.subgradeCBR, "0.00");
     }
     grdOutput.SetTextMatrix(r, 1, cbr);
-    grdOutput.SetTextMatrix(r, 2,
-                            ResultText(numbers, shown.flexibleThickness[k], shown.lengthFactor,
-                                       shown.lengthFormat));
+    grdOutput.SetTextMatrix(
+        r, 2,
+        ResultText(numbers, shown.flexibleThickness[k], shown.lengthFactor, shown.lengthFormat));
     grdOutput.SetTextMatrix(r, 3, acn ? ResultText(numbers, shown.flexibleACN[k], 1, "0.0") : "");
 
     std::string k4;
     if (shown.k[k] != 0) {
         k4 = RightJustify(7, numbers.Text(shown.k[k] * shown.modulusFactor, shown.modulusFormat));
     }
-    if (!acn && r == 4) k4 = numbers.Text(shown.subgradeK * shown.modulusFactor, shown.modulusFormat);
+    if (!acn && r == 4)
+        k4 = numbers.Text(shown.subgradeK * shown.modulusFactor, shown.modulusFormat);
     grdOutput.SetTextMatrix(r, 4, k4);
 
     // In the stress modes a thickness is not shown: the cell keeps what it holds.
@@ -304,8 +319,8 @@ void frmGear::WriteOutputRow(const OutputCells& shown, int r) {
     if (rigidThickness == 0) {
         grdOutput.SetTextMatrix(r, 5, "");
     } else if (!shown.stress) {
-        grdOutput.SetTextMatrix(r, 5,
-                                numbers.Text(rigidThickness * shown.lengthFactor, shown.lengthFormat));
+        grdOutput.SetTextMatrix(
+            r, 5, numbers.Text(rigidThickness * shown.lengthFactor, shown.lengthFormat));
     }
     grdOutput.SetTextMatrix(r, 6, ResultText(numbers, shown.rigidACN[k], 1, "0.0"));
 }

@@ -1,5 +1,7 @@
 #include "ui/pass_to_coverage_memo.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/traffic.h"
@@ -13,12 +15,10 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// FNV-1a over the bytes of a value.
-template <typename T>
-void Mix(std::size_t& hash, const T& value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ULL;
+// Mixes a word into the fingerprint, which only sorts out the entries that differ.
+void Mix(std::uint64_t& hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
 }
 
 }  // namespace
@@ -39,15 +39,15 @@ PassToCoverageMemo::Inputs PassToCoverageMemo::Inputs::Of(const ProgramState& st
     in.tirePressure = gear.TirePressure;
     in.annualDepartures = ev.AnnualDepartures;
     in.passToTrafficCycle = ev.PassToTrafficCycle;
-    std::size_t hash = 14695981039346656037ULL;
-    Mix(hash, in.nTires);
+    std::uint64_t hash = 14695981039346656037ULL;
+    Mix(hash, static_cast<std::uint64_t>(in.nTires));
     for (int i = 1; i <= gear.NTires && i <= kMaxGearTires; ++i) {
-        Mix(hash, in.wheelX[i]);
-        Mix(hash, in.wheelY[i]);
+        Mix(hash, std::bit_cast<std::uint32_t>(in.wheelX[i]) |
+                      std::uint64_t{std::bit_cast<std::uint32_t>(in.wheelY[i])} << 32);
     }
     for (const Double v : {in.grossWeight, in.pcntOnMainGears, in.nMainGears, in.tirePressure,
                            in.annualDepartures, in.passToTrafficCycle}) {
-        Mix(hash, v);
+        Mix(hash, std::bit_cast<std::uint64_t>(v));
     }
     in.fingerprint = hash;
     return in;

@@ -379,7 +379,8 @@ void Grid::WriteLater(const std::vector<std::pair<int, int>>& cells, std::functi
     }
     if (pendingWrite_) {
         bool covers = true;
-        for (std::size_t k = 0; k < mask.size() && covers; ++k) covers = mask[k] || !pendingCells_[k];
+        for (std::size_t k = 0; k < mask.size() && covers; ++k)
+            covers = mask[k] || !pendingCells_[k];
         if (!covers) RunPendingWrite();
     }
     pendingWrite_ = std::move(write);

@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
