@@ -1,10 +1,13 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
-#if defined(__x86_64__) || defined(__i386__)
+// The vector kernels take byte offsets out of a register 64 bits at a time.
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define TORVEL_X86_KERNELS 1
 #endif
@@ -320,8 +323,12 @@ TORVEL_AVX2 inline __m256d OnAxis(__m256d v) {
                          _mm256_cmp_pd(v, _mm256_set1_pd(kAxis[kN - 1]), _CMP_LT_OQ));
 }
 
-// The axis part of the lookups at a list of values: the cell, v minus its start and the cell's
-// width.
+// The axis part of the lookups at a list of values: the cell as a byte offset into the cell
+// values (of its row or of its column), v minus its start and the cell's width. The offsets,
+// ready when a pass starts, let the loads of the cell values start at once.
+constexpr int kColumnStride = sizeof(CellValues);
+constexpr int kRowStride = kCells * kColumnStride;
+
 struct AxisParts {
     alignas(32) int cell[kH51MaxContourPoints + 8];
     alignas(32) double offset[kH51MaxContourPoints + 8];
@@ -354,43 +361,53 @@ TORVEL_AVX2 inline __m128i CellsOnAxis4(const FastChart& chart, const double* v)
     return cell;
 }
 
-// The axis parts of v[k .. k + 3].
-TORVEL_AVX2 inline void FillAxisGroup(const FastChart& chart, const double* v, int k,
+// The axis parts of v[k .. k + 3], the cells as offsets of stride bytes each.
+TORVEL_AVX2 inline void FillAxisGroup(const FastChart& chart, const double* v, int k, int stride,
                                       AxisParts& a) {
     const double* p = chart.lowerStep.data();
     const __m128i cell = CellsOnAxis4(chart, v + k);
-    _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k), cell);
-    // The cells' start and width pairs straight from the register: a gather costs more.
-    const __m256d lo =
-        _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_cvtsi128_si32(cell))),
-                             _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 2)), 1);
-    const __m256d hi = _mm256_insertf128_pd(
-        _mm256_castpd128_pd256(_mm_load_pd(p + 2 * _mm_extract_epi32(cell, 1))),
-        _mm_load_pd(p + 2 * _mm_extract_epi32(cell, 3)), 1);
+    _mm_store_si128(reinterpret_cast<__m128i*>(a.cell + k),
+                    _mm_mullo_epi32(cell, _mm_set1_epi32(stride)));
+    // The cells' start and width pairs straight from the register: a gather costs more. The
+    // pairs' byte offsets leave it two lanes at a time.
+    const __m128i pairs = _mm_slli_epi32(cell, 4);
+    const std::uint64_t first = static_cast<std::uint64_t>(_mm_cvtsi128_si64(pairs));
+    const std::uint64_t second = static_cast<std::uint64_t>(_mm_extract_epi64(pairs, 1));
+    const char* b = reinterpret_cast<const char*>(p);
+    auto at = [b](std::uint64_t offset) {
+        return reinterpret_cast<const double*>(b + static_cast<std::uint32_t>(offset));
+    };
+    const __m256d lo = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(at(first))),
+                                            _mm_load_pd(at(second)), 1);
+    const __m256d hi = _mm256_insertf128_pd(_mm256_castpd128_pd256(_mm_load_pd(at(first >> 32))),
+                                            _mm_load_pd(at(second >> 32)), 1);
     _mm256_store_pd(a.offset + k, _mm256_sub_pd(_mm256_load_pd(v + k), _mm256_unpacklo_pd(lo, hi)));
     _mm256_store_pd(a.width + k, _mm256_unpackhi_pd(lo, hi));
 }
 
 // The axis parts of v[0 .. count - 1], reading v up to the next multiple of 4. Returns whether
 // all of v[0 .. count - 1] lie on the axis, 0 <= v < 8.
-TORVEL_AVX2 bool FillAxisParts(const FastChart& chart, const double* v, int count, AxisParts& a) {
+TORVEL_AVX2 bool FillAxisParts(const FastChart& chart, const double* v, int count, int stride,
+                               AxisParts& a) {
     __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
     int k = 0;
     for (; k + 4 <= count; k += 4) {
-        FillAxisGroup(chart, v, k, a);
+        FillAxisGroup(chart, v, k, stride, a);
         all = _mm256_and_pd(all, OnAxis(_mm256_load_pd(v + k)));
     }
     bool on = _mm256_movemask_pd(all) == 0xf;
-    if (k < count) FillAxisGroup(chart, v, k, a);
+    if (k < count) FillAxisGroup(chart, v, k, stride, a);
     for (; k < count; ++k) on = on && v[k] >= 0 && v[k] < kAxis[kN - 1];
     return on;
 }
 
-// FillAxisParts of the points of a contour, kept for the three sets last used: the wheels of a
-// layout at angle 0 that lie across from each other share their points' t to the bit, and so
-// do the single wheels of a superposition at one thickness.
+// FillAxisParts of the points of a contour, kept for the sets used lately: the wheels of a
+// layout at angle 0 that lie across from each other share their points' t to the bit, the
+// single wheels of a superposition at one thickness do, and at angle 0 the wheels of each row of
+// the gear meet the same sets again at every position of the search. The sets go to a pair of
+// entries by a few of their points; a set replaces the one of the pair used less lately.
 struct PointPartsCache {
-    static constexpr int kEntries = 3;
+    static constexpr int kPairs = 16;  // a power of two
     struct Entry {
         int count = -1;
         bool on = false;
@@ -398,62 +415,57 @@ struct PointPartsCache {
         alignas(32) double t[kH51MaxContourPoints + 4];
         AxisParts parts;
     };
-    Entry entries[kEntries];
+    Entry entries[kPairs][2];
     unsigned clock = 0;
 };
 
+// Picks the pair of a set: its count and its first, middle and last points.
+std::uint64_t PointsKey(const double* t, int count) {
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    std::uint64_t h =
+        bits(t[0]) * 0x9e3779b97f4a7c15ULL + bits(t[count / 2]) * 0xbf58476d1ce4e5b9ULL +
+        bits(t[count - 1]) * 0x94d049bb133111ebULL + static_cast<std::uint64_t>(count);
+    return h ^ (h >> 29) ^ (h >> 47);
+}
+
 TORVEL_AVX2 const AxisParts& PointParts(const FastChart& chart, const double* t, int count,
                                         bool& on) {
-    thread_local PointPartsCache cache;
+    thread_local std::unique_ptr<PointPartsCache> kept;
+    if (!kept) kept = std::make_unique<PointPartsCache>();
+    PointPartsCache& cache = *kept;
     const std::size_t bytes = sizeof(double) * static_cast<std::size_t>(count);
-    PointPartsCache::Entry* oldest = &cache.entries[0];
-    for (PointPartsCache::Entry& entry : cache.entries) {
+    PointPartsCache::Entry* pair =
+        cache.entries[PointsKey(t, count) & (PointPartsCache::kPairs - 1)];
+    for (int k = 0; k < 2; ++k) {
+        PointPartsCache::Entry& entry = pair[k];
         if (entry.count == count && std::memcmp(entry.t, t, bytes) == 0) {
             entry.used = ++cache.clock;
             on = entry.on;
             return entry.parts;
         }
-        if (entry.used < oldest->used) oldest = &entry;
     }
-    PointPartsCache::Entry& entry = *oldest;
+    PointPartsCache::Entry& entry = pair[0].used <= pair[1].used ? pair[0] : pair[1];
     entry.used = ++cache.clock;
     entry.count = count;
     std::memcpy(entry.t, t, bytes);
-    entry.on = on = FillAxisParts(chart, t, count, entry.parts);
+    entry.on = on = FillAxisParts(chart, t, count, kRowStride, entry.parts);
     return entry.parts;
 }
 
-// e and d of Interpolate for four lookups at x: the cells' chart values by byte offsets into
-// the values, their columns' start and width by byte offsets into lowerStep.
-TORVEL_AVX2 inline void AlongRows(const FastChart& chart, const int* values, const int* columns,
-                                  __m256d x, __m256d& e, __m256d& d) {
-    const char* v = reinterpret_cast<const char*>(chart.values.data());
-    __m256d q[4] = {_mm256_load_pd(reinterpret_cast<const double*>(v + values[0])),
-                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[1])),
-                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[2])),
-                    _mm256_load_pd(reinterpret_cast<const double*>(v + values[3]))};
-    Transpose(q);
-    const char* p = reinterpret_cast<const char*>(chart.lowerStep.data());
-    auto pair = [p](int offset) {
-        return _mm_load_pd(reinterpret_cast<const double*>(p + offset));
-    };
-    const __m256d a =
-        _mm256_insertf128_pd(_mm256_castpd128_pd256(pair(columns[0])), pair(columns[2]), 1);
-    const __m256d b =
-        _mm256_insertf128_pd(_mm256_castpd128_pd256(pair(columns[1])), pair(columns[3]), 1);
-    const __m256d dx = _mm256_sub_pd(x, _mm256_unpacklo_pd(a, b));
-    const __m256d width = _mm256_unpackhi_pd(a, b);
-    e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), width));
-    d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), width));
+TORVEL_AVX2 inline __m256d CellAt(const char* values, int offset) {
+    return _mm256_load_pd(reinterpret_cast<const double*>(values + offset));
 }
 
-// Byte offsets of four cells' values (rows by columns) and of their columns' lowerStep pair.
-TORVEL_AVX2 inline void CellOffsets(__m128i rows, __m128i cols, int* values, int* columns) {
-    const __m128i cell = _mm_add_epi32(
-        _mm_add_epi32(_mm_slli_epi32(rows, 4), _mm_slli_epi32(rows, 3)), cols);  // rows * 24
-    _mm_store_si128(reinterpret_cast<__m128i*>(values),
-                    _mm_slli_epi32(cell, 5));  // sizeof(CellValues)
-    _mm_store_si128(reinterpret_cast<__m128i*>(columns), _mm_slli_epi32(cols, 4));
+// e and d of Interpolate for four lookups: the cells' chart values at the sums of their rows'
+// and columns' byte offsets, x - s0 and the columns' widths from the column pass.
+TORVEL_AVX2 inline void AlongRows(const FastChart& chart, const int* rows, const int* cols,
+                                  __m256d dx, __m256d width, __m256d& e, __m256d& d) {
+    const char* v = reinterpret_cast<const char*>(chart.values.data());
+    __m256d q[4] = {CellAt(v, rows[0] + cols[0]), CellAt(v, rows[1] + cols[1]),
+                    CellAt(v, rows[2] + cols[2]), CellAt(v, rows[3] + cols[3])};
+    Transpose(q);
+    e = _mm256_add_pd(q[0], _mm256_div_pd(_mm256_mul_pd(q[1], dx), width));
+    d = _mm256_add_pd(q[2], _mm256_div_pd(_mm256_mul_pd(q[3], dx), width));
 }
 
 // e + (d - e) (t - t0) / dt of Interpolate, t - t0 and dt taken from the point pass.
@@ -463,16 +475,16 @@ TORVEL_AVX2 inline __m256d Across(__m256d e, __m256d d, __m256d offset, __m256d 
 
 // The values of the first n steps (n a multiple of 4) and the sum of ContourChartSum over them,
 // in m order, as the values come; a start in another row than its end is interpolated again
-// at once. masked: some point may lie off the chart; keep: the values are stored.
+// at once. t: the parts of the points, s: those of the steps' middles along the edge. masked:
+// some point may lie off the chart; keep: the values are stored.
 template <bool masked, bool keep>
 TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableData& table,
                                   double lineTolerance, ContourLookups& c, const AxisParts& t,
-                                  int n, const double* flip) {
+                                  const AxisParts& s, int n, const double* flip) {
     const __m256d tolerance = _mm256_set1_pd(lineTolerance);
     const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
     __m128d sum = _mm_setzero_pd();
     for (int m = 0; m + 4 <= n; m += 4) {
-        const __m256d x = _mm256_load_pd(c.x + m);
         __m256d atEnd = _mm256_setzero_pd(), atStart = _mm256_setzero_pd();
         __m256d onEnd, onStart;
         int redo = 0;
@@ -480,7 +492,7 @@ TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableDa
         if constexpr (masked) {
             const __m256d tEnd = _mm256_loadu_pd(c.t + m + 1);
             const __m256d tStart = _mm256_load_pd(c.t + m);
-            const __m256d onX = OnAxis(x);
+            const __m256d onX = OnAxis(_mm256_load_pd(c.x + m));
             onEnd = _mm256_and_pd(onX, OnAxis(tEnd));
             onStart = _mm256_and_pd(onX, OnAxis(tStart));
             const __m256d nearEnd =
@@ -496,19 +508,17 @@ TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableDa
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.cell + m + 1));
             const __m128i rowStart = _mm_load_si128(reinterpret_cast<const __m128i*>(t.cell + m));
             const __m128i sameRow = _mm_cmpeq_epi32(rowEnd, rowStart);
-            const __m128i col = CellsOnAxis4(chart, c.x + m);
-            alignas(16) int values[4], columns[4];
-            CellOffsets(rowEnd, col, values, columns);
+            const __m256d dx = _mm256_load_pd(s.offset + m);
+            const __m256d ds = _mm256_load_pd(s.width + m);
             __m256d e, d;
-            AlongRows(chart, values, columns, x, e, d);
+            AlongRows(chart, t.cell + m + 1, s.cell + m, dx, ds, e, d);
             atEnd =
                 Across(e, d, _mm256_loadu_pd(t.offset + m + 1), _mm256_loadu_pd(t.width + m + 1));
             const __m256d startOffset = _mm256_load_pd(t.offset + m);
             const __m256d startWidth = _mm256_load_pd(t.width + m);
             atStart = Across(e, d, startOffset, startWidth);
             if (_mm_movemask_ps(_mm_castsi128_ps(sameRow)) != 0xf) {
-                CellOffsets(rowStart, col, values, columns);
-                AlongRows(chart, values, columns, x, e, d);
+                AlongRows(chart, t.cell + m, s.cell + m, dx, ds, e, d);
                 atStart = _mm256_blendv_pd(Across(e, d, startOffset, startWidth), atStart,
                                            _mm256_castsi256_pd(_mm256_cvtepi32_epi64(sameRow)));
             }
@@ -543,17 +553,6 @@ TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableDa
     return _mm_cvtsd_f64(sum);
 }
 
-// Whether all of v[0 .. count - 1] lie on the axis, 0 <= v < 8.
-TORVEL_AVX2 bool AllOnAxis(const double* v, int count) {
-    __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-    int k = 0;
-    for (; k + 4 <= count; k += 4) all = _mm256_and_pd(all, OnAxis(_mm256_load_pd(v + k)));
-    for (; k < count; ++k) {
-        if (!(v[k] >= 0 && v[k] < kAxis[kN - 1])) return false;
-    }
-    return _mm256_movemask_pd(all) == 0xf;
-}
-
 bool HasAvx2() {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2;
@@ -584,10 +583,11 @@ double ChartPass(const InfluenceTableData& table, double lineTolerance, ContourL
         const AxisParts& t = PointParts(chart, c.t, done + 1, tOn);
         // A contour wholly on the chart needs no masks; near the edge line only a point off the
         // chart differs.
-        const bool on = tOn && AllOnAxis(c.x, done);
+        AxisParts s;
+        const bool on = FillAxisParts(chart, c.x, done, kColumnStride, s) && tOn;
         auto pass = on ? (keep ? ContourPassSum<false, true> : ContourPassSum<false, false>)
                        : (keep ? ContourPassSum<true, true> : ContourPassSum<true, false>);
-        sum = pass(chart, table, lineTolerance, c, t, done, flip);
+        sum = pass(chart, table, lineTolerance, c, t, s, done, flip);
     }
 #endif
     for (int m = done; m < n; ++m) {

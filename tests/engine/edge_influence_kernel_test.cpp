@@ -182,6 +182,84 @@ TEST(ContourChartSum, AsTheSumOfSingleLookups) {
     }
 }
 
+// Many sets of points into the slab in turn, each met again after the others, among them sets
+// that differ from another in one point only (the first, middle and last points the same).
+TEST(ContourChartSum, SetsOfPointsMetAgainAfterOthers) {
+    InfluenceTableData table;
+    LoadInfluenceTable(table);
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> onChart(0.01, 7.99);
+    constexpr int kSets = 60;
+    const int count = kH51MaxContourPoints;
+    std::vector<ContourLookups> sets(kSets);
+    for (int k = 0; k < kSets; ++k) {
+        ContourLookups& c = sets[k];
+        c.count = count;
+        for (int m = 0; m <= count; ++m) {
+            c.t[m] = k % 2 == 1 ? sets[k - 1].t[m] : onChart(random);
+            if (m < count) c.x[m] = onChart(random);
+        }
+        if (k % 2 == 1) c.t[count / 3] = onChart(random);
+    }
+    double flip[kH51MaxContourPoints] = {};
+    auto plainSum = [&](const ContourLookups& c) {
+        double plain = 0;
+        for (int m = 0; m < count; ++m) {
+            plain +=
+                PlainChartValue(table, c.x[m], c.t[m + 1]) - PlainChartValue(table, c.x[m], c.t[m]);
+        }
+        return plain;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < kSets; ++i) {
+            const int k = round == 1 ? kSets - 1 - i : (i * 7 + round) % kSets;
+            EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, sets[k], flip)),
+                      Bits(plainSum(sets[k])))
+                << "set " << k << ", round " << round;
+        }
+    }
+}
+
+// Contours wholly on the chart that reach its ends: points and middles at 0, on the axis values
+// and just below them, and just below 8, where the first and the last cells of both axes are
+// used; each point into the slab also lies in another row than its neighbour's.
+TEST(ContourChartSum, ContoursAtTheEndsOfTheChart) {
+    InfluenceTableData table;
+    LoadInfluenceTable(table);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double ends[] = {
+        0,   std::nextafter(0.1, -inf), 0.1, 0.05, 3.95, std::nextafter(4.0, -inf), 4.0,
+        6.5, std::nextafter(8.0, -inf)};
+    constexpr int kEnds = sizeof(ends) / sizeof(ends[0]);
+    for (int count : {kH51MaxContourPoints, 8}) {
+        for (int shift = 0; shift < kEnds; ++shift) {
+            ContourLookups c;
+            c.count = count;
+            double flip[kH51MaxContourPoints];
+            for (int m = 0; m <= count; ++m) {
+                c.t[m] = ends[(m + shift) % kEnds];
+                if (m < count) {
+                    c.x[m] = ends[(3 * m + shift) % kEnds];
+                    flip[m] = m % 3 == 0 ? -0.0 : 0.0;
+                }
+            }
+            double plain = 0;
+            for (int m = 0; m < count; ++m) {
+                double f1 = PlainChartValue(table, c.x[m], c.t[m + 1]);
+                double f0 = PlainChartValue(table, c.x[m], c.t[m]);
+                if (std::signbit(flip[m])) {
+                    f1 = -f1;
+                    f0 = -f0;
+                }
+                plain += f1 - f0;
+            }
+            EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)), Bits(plain))
+                << count << " steps, shift " << shift;
+            ExpectAsSingleLookups(table, c);
+        }
+    }
+}
+
 // The contour sum of wheel k at angle g, as the engine forms it one lookup at a time.
 double PlainWheelSum(const H51EngineState& e, int k, int g) {
     const double gamma = e.Angle[g];
