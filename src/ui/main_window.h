@@ -217,8 +217,7 @@ private:
         double subgradeCBR = 0, subgradeK = 0, lengthFactor = 0, modulusFactor = 0;
         std::string lengthFormat, modulusFormat;
     };
-    void WriteOutputCells(const OutputCells& shown);
-    void WriteOutputRow(const OutputCells& shown, int row);
+    std::string OutputCellText(const OutputCells& shown, int row, int col);
     // What a fill of the parameter grid shows: its rows (value cells in column 1, the
     // coverage captions in column 0) and the values as shown, in the units of the fill.
     static constexpr int kParmsValueRows = 11;  // all but the concrete strength's
@@ -232,7 +231,7 @@ private:
         double flexiblePassToCoverage = 0, rigidPassToCoverage = 0, concreteFlexStrength = 0;
         std::string weightFormat, pressureFormat;
     };
-    void WriteParmsCells(const ParmsCells& shown);
+    std::string ParmsCellText(const ParmsCells& shown, int row, int col);
 
     ProgramState& state_;
     Dialogs& dialogs_;

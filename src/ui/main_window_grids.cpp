@@ -188,17 +188,17 @@ void frmGear::FillParmsGrid() {
     }
     if (!acn) cells.emplace_back(ui.RowConcreteFlexStrength, 1);
     grdParms.SetRedraw(false);
-    grdParms.WriteLater(cells, [this, shown = std::move(shown)] { WriteParmsCells(shown); });
+    grdParms.WriteLater(cells, [this, shown = std::move(shown)](int row, int col) {
+        grdParms.SetTextMatrix(row, col, ParmsCellText(shown, row, col));
+    });
     grdParms.SetRedraw(true);
     Yield();
 }
 
-void frmGear::WriteParmsCells(const ParmsCells& shown) {
+// The text a fill of the parameter grid gives one of its cells.
+std::string frmGear::ParmsCellText(const ParmsCells& shown, int row, int col) {
     ShownNumbers& numbers = system.Numbers();
     const VectorStateReset reset;
-    const auto cell = [this, &shown](int k, const std::string& text) {
-        grdParms.SetTextMatrix(shown.rows[k], 1, text);
-    };
     enum {
         kGross,
         kPcnt,
@@ -213,33 +213,39 @@ void frmGear::WriteParmsCells(const ParmsCells& shown) {
         kCutoff,
         kConcrete
     };
-    cell(kGross, numbers.Text(shown.grossWeight, shown.weightFormat));
-    cell(kPcnt, numbers.Text(shown.pcntOnMainGears, "0.00"));
-    cell(kNMain, numbers.Text(shown.nMainGears, "0"));
-    cell(kNTires, numbers.Text(shown.nTires, "0"));
-    cell(kPressure, numbers.Text(shown.tirePressure, shown.pressureFormat));
-    cell(kAlpha, numbers.Text(shown.alphaUsed, "0.000"));
-    cell(kPTC, numbers.Text(shown.passToTrafficCycle, "0.00"));
-    if (shown.acn) {
-        cell(kPTC, "Not Appl.");
-        cell(kDepartures, "Not Appl.");
-        cell(kFlexCovs, numbers.Text(10000, "#,###,##0"));
-        cell(kRigCovs, numbers.Text(10000, "#,###,##0"));
-    } else {
-        cell(kDepartures, numbers.Text(shown.annualDepartures, "#,###,##0"));
-        cell(kFlexCovs, numbers.Text(shown.flexibleCoverages, "#,###,##0"));
-        cell(kRigCovs, numbers.Text(shown.rigidCoverages, "#,###,##0"));
+    int k = 0;
+    while (k < kConcrete && shown.rows[k] != row) ++k;
+    if (col == 0) {
+        return k == kFlexCovs
+                   ? " Flex 20yr Covs, P/C = " + numbers.Text(shown.flexiblePassToCoverage, "0.00")
+                   : " Rig 20yr Covs,  P/C = " + numbers.Text(shown.rigidPassToCoverage, "0.00");
     }
-    cell(kCutoff, numbers.Text(shown.rigidCutoff, "0.00"));
-    if (shown.captions) {
-        grdParms.SetTextMatrix(
-            shown.rows[kFlexCovs], 0,
-            " Flex 20yr Covs, P/C = " + numbers.Text(shown.flexiblePassToCoverage, "0.00"));
-        grdParms.SetTextMatrix(
-            shown.rows[kRigCovs], 0,
-            " Rig 20yr Covs,  P/C = " + numbers.Text(shown.rigidPassToCoverage, "0.00"));
+    switch (k) {
+        case kGross:
+            return numbers.Text(shown.grossWeight, shown.weightFormat);
+        case kPcnt:
+            return numbers.Text(shown.pcntOnMainGears, "0.00");
+        case kNMain:
+            return numbers.Text(shown.nMainGears, "0");
+        case kNTires:
+            return numbers.Text(shown.nTires, "0");
+        case kPressure:
+            return numbers.Text(shown.tirePressure, shown.pressureFormat);
+        case kAlpha:
+            return numbers.Text(shown.alphaUsed, "0.000");
+        case kPTC:
+            return shown.acn ? "Not Appl." : numbers.Text(shown.passToTrafficCycle, "0.00");
+        case kDepartures:
+            return shown.acn ? "Not Appl." : numbers.Text(shown.annualDepartures, "#,###,##0");
+        case kFlexCovs:
+            return numbers.Text(shown.acn ? 10000 : shown.flexibleCoverages, "#,###,##0");
+        case kRigCovs:
+            return numbers.Text(shown.acn ? 10000 : shown.rigidCoverages, "#,###,##0");
+        case kCutoff:
+            return numbers.Text(shown.rigidCutoff, "0.00");
+        default:
+            return numbers.Text(shown.concreteFlexStrength, shown.pressureFormat);
     }
-    if (!shown.acn) cell(kConcrete, numbers.Text(shown.concreteFlexStrength, shown.pressureFormat));
 }
 
 // Filled as often as the parameter grid, and written as it is (see FillParmsGrid).
@@ -277,53 +283,52 @@ void frmGear::FillOutputGrid() {
         }
     }
     grdOutput.SetRedraw(false);
-    grdOutput.WriteLater(cells, [this, shown = std::move(shown)] { WriteOutputCells(shown); });
+    grdOutput.WriteLater(cells, [this, shown = std::move(shown)](int row, int col) {
+        grdOutput.SetTextMatrix(row, col, OutputCellText(shown, row, col));
+    });
     grdOutput.SetRedraw(true);
 }
 
-void frmGear::WriteOutputCells(const OutputCells& shown) {
-    const VectorStateReset reset;
-    const char* letters[] = {"", "D", "C", "B", "A"};
-    for (int r = 1; r <= 4; ++r) grdOutput.SetTextMatrix(r, 0, shown.acn ? letters[r] : "");
-    for (int r = 4; r >= 1; --r) WriteOutputRow(shown, r);
-}
-
-// Row r shows result k: the category row itself in ACN mode; in the other modes the single
-// design result (k = 1) sits in row 4.
-void frmGear::WriteOutputRow(const OutputCells& shown, int r) {
+// The text a fill of the result grid gives one of its cells. Row r shows result k: the
+// category row itself in ACN mode; in the other modes the single design result (k = 1) sits
+// in row 4.
+std::string frmGear::OutputCellText(const OutputCells& shown, int r, int col) {
     ShownNumbers& numbers = system.Numbers();
+    const VectorStateReset reset;
     const bool acn = shown.acn;
     const int k = acn ? r : 5 - r;
-
-    std::string cbr;
-    if (acn) {
-        if (shown.cbr[k] != 0) cbr = RightJustify(4, numbers.Text(shown.cbr[k], "0.0"));
-    } else if (r == 4) {
-        cbr = numbers.Text(shown.subgradeCBR, "0.00");
+    switch (col) {
+        case 0: {
+            const char* letters[] = {"", "D", "C", "B", "A"};
+            return acn ? letters[r] : "";
+        }
+        case 1:
+            if (acn) {
+                return shown.cbr[k] != 0 ? RightJustify(4, numbers.Text(shown.cbr[k], "0.0"))
+                                         : std::string();
+            }
+            return r == 4 ? numbers.Text(shown.subgradeCBR, "0.00") : std::string();
+        case 2:
+            return ResultText(numbers, shown.flexibleThickness[k], shown.lengthFactor,
+                              shown.lengthFormat);
+        case 3:
+            return acn ? ResultText(numbers, shown.flexibleACN[k], 1, "0.0") : "";
+        case 4:
+            if (!acn && r == 4) {
+                return numbers.Text(shown.subgradeK * shown.modulusFactor, shown.modulusFormat);
+            }
+            return shown.k[k] != 0 ? RightJustify(7, numbers.Text(shown.k[k] * shown.modulusFactor,
+                                                                  shown.modulusFormat))
+                                   : std::string();
+        case 5:
+            // Written only with a thickness of 0 or outside the stress modes.
+            return shown.rigidThickness[k] == 0
+                       ? std::string()
+                       : numbers.Text(shown.rigidThickness[k] * shown.lengthFactor,
+                                      shown.lengthFormat);
+        default:
+            return ResultText(numbers, shown.rigidACN[k], 1, "0.0");
     }
-    grdOutput.SetTextMatrix(r, 1, cbr);
-    grdOutput.SetTextMatrix(
-        r, 2,
-        ResultText(numbers, shown.flexibleThickness[k], shown.lengthFactor, shown.lengthFormat));
-    grdOutput.SetTextMatrix(r, 3, acn ? ResultText(numbers, shown.flexibleACN[k], 1, "0.0") : "");
-
-    std::string k4;
-    if (shown.k[k] != 0) {
-        k4 = RightJustify(7, numbers.Text(shown.k[k] * shown.modulusFactor, shown.modulusFormat));
-    }
-    if (!acn && r == 4)
-        k4 = numbers.Text(shown.subgradeK * shown.modulusFactor, shown.modulusFormat);
-    grdOutput.SetTextMatrix(r, 4, k4);
-
-    // In the stress modes a thickness is not shown: the cell keeps what it holds.
-    const double rigidThickness = shown.rigidThickness[k];
-    if (rigidThickness == 0) {
-        grdOutput.SetTextMatrix(r, 5, "");
-    } else if (!shown.stress) {
-        grdOutput.SetTextMatrix(
-            r, 5, numbers.Text(rigidThickness * shown.lengthFactor, shown.lengthFormat));
-    }
-    grdOutput.SetTextMatrix(r, 6, ResultText(numbers, shown.rigidACN[k], 1, "0.0"));
 }
 
 void frmGear::ClearResults() {

@@ -287,38 +287,39 @@ TEST_F(ControlsTest, GridRepaintsOnceForManyChangesAndNotForNone) {
     EXPECT_EQ(grid.TextMatrix(2, 3), "775,000");
 }
 
-// A write handed over for later runs once, when a cell it sets is first read or set, when the
-// number of cells changes or before the grid is shown; a write that sets all the cells of the
-// pending one replaces it, any other lets it run first.
-TEST_F(ControlsTest, GridWritesLaterAtTheFirstUseOfTheCellsWritten) {
+// A write handed over for later writes each cell once: when the cell is first read or set, or
+// with the others still pending when the number of cells changes or before the grid is shown.
+// A write that sets all the cells still pending replaces the pending one; any other lets them
+// be written first.
+TEST_F(ControlsTest, GridWritesLaterAtTheFirstUseOfEachCell) {
     Grid grid(window, 0, 0, 6000, 3000);
     grid.SetRows(3);
     grid.SetCols(3);
-    std::vector<std::string> ran;
+    std::vector<std::string> written;  // by name, row and column
     const auto write = [&](const std::string& name, std::vector<std::pair<int, int>> cells) {
-        grid.WriteLater(cells, [&grid, &ran, name, cells] {
-            ran.push_back(name);
-            for (const auto& [r, c] : cells) grid.SetTextMatrix(r, c, name);
+        grid.WriteLater(cells, [&grid, &written, name](int row, int col) {
+            written.push_back(name + std::to_string(row) + std::to_string(col));
+            grid.SetTextMatrix(row, col, name);
         });
     };
+    using Names = std::vector<std::string>;
     write("a", {{1, 1}, {1, 2}});
     EXPECT_EQ(grid.TextMatrix(0, 0), "");  // not a cell of the write
     grid.SetTextMatrix(2, 2, "own");
-    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(written.empty());
     EXPECT_EQ(grid.TextMatrix(1, 2), "a");
-    EXPECT_EQ(grid.TextMatrix(1, 1), "a");
-    EXPECT_EQ(ran, std::vector<std::string>{"a"});
+    EXPECT_EQ(written, Names{"a12"});  // the cell read, and only it
 
-    // b sets every cell of c's place and more: c is never run.
-    write("c", {{1, 1}});
+    // b sets a's cell still pending and more: a never writes it.
     write("b", {{1, 1}, {2, 1}});
+    EXPECT_EQ(grid.TextMatrix(1, 1), "b");
     EXPECT_EQ(grid.TextMatrix(2, 1), "b");
-    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(written, (Names{"a12", "b11", "b21"}));
 
-    // e does not set all of d's cells: d runs first, and its cell beyond e's stays.
+    // e does not set all of d's cells: d's are written first, and its cell beyond e's stays.
     write("d", {{0, 1}, {0, 2}});
     write("e", {{0, 1}});
-    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "d"}));
+    EXPECT_EQ(written, (Names{"a12", "b11", "b21", "d01", "d02"}));
     EXPECT_EQ(grid.TextMatrix(0, 2), "d");
     EXPECT_EQ(grid.TextMatrix(0, 1), "e");
 
@@ -327,14 +328,15 @@ TEST_F(ControlsTest, GridWritesLaterAtTheFirstUseOfTheCellsWritten) {
     grid.SetTextMatrix(0, 0, "after");
     EXPECT_EQ(grid.TextMatrix(0, 0), "after");
 
-    // A change of the number of cells, and a grid about to be shown, run the write first.
+    // A change of the number of cells, and a grid about to be shown, write the cells pending.
     write("g", {{2, 2}});
     grid.SetRows(4);
-    EXPECT_EQ(ran.back(), "g");
-    write("h", {{2, 0}});
+    EXPECT_EQ(written.back(), "g22");
+    write("h", {{2, 0}, {3, 2}});
     Show();
-    EXPECT_EQ(ran.back(), "h");
-    EXPECT_EQ(grid.TextMatrix(2, 0), "h");
+    EXPECT_EQ(written,
+              (Names{"a12", "b11", "b21", "d01", "d02", "e01", "f00", "g22", "h20", "h32"}));
+    EXPECT_EQ(grid.TextMatrix(3, 2), "h");
 
     // A cell the grid does not have fails at once, as writing it does.
     EXPECT_THROW(write("i", {{5, 0}}), std::out_of_range);

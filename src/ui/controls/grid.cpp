@@ -366,16 +366,20 @@ void Grid::SetCol(int col) {
     Changed();
 }
 
-void Grid::WriteLater(const std::vector<std::pair<int, int>>& cells, std::function<void()> write) {
+void Grid::WriteLater(const std::vector<std::pair<int, int>>& cells, CellWriter write) {
     std::vector<char> mask(static_cast<std::size_t>(rows_) * cols_, 0);
+    int count = 0;
     for (const auto& [row, col] : cells) {
         if (row < 0 || row >= rows_ || col < 0 || col >= cols_) {
-            // A cell the grid does not have: the write fails now, as it would have written.
+            // A cell the grid does not have: the cells are written now, and that one fails as
+            // writing it does.
             WritePending();
-            write();
+            for (const auto& [r, c] : cells) write(r, c);
             return;
         }
-        mask[static_cast<std::size_t>(row) * cols_ + col] = 1;
+        char& pending = mask[static_cast<std::size_t>(row) * cols_ + col];
+        count += pending == 0;
+        pending = 1;
     }
     if (pendingWrite_) {
         bool covers = true;
@@ -383,24 +387,44 @@ void Grid::WriteLater(const std::vector<std::pair<int, int>>& cells, std::functi
             covers = mask[k] || !pendingCells_[k];
         if (!covers) RunPendingWrite();
     }
+    if (count == 0) {
+        pendingWrite_ = nullptr;
+        return;
+    }
     pendingWrite_ = std::move(write);
     pendingCells_ = std::move(mask);
+    pendingCount_ = count;
     System().Add(*this);
 }
 
 void Grid::WritePending(int row, int col) const {
     if (!pendingWrite_) return;
-    // Outside the cells, at() below throws as it did; the pending write runs first all the same.
-    if (row < 0 || row >= rows_ || col < 0 || col >= cols_ ||
-        pendingCells_[static_cast<std::size_t>(row) * cols_ + col]) {
+    // Outside the cells, at() below throws as it did; the pending cells are written first.
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) {
         WritePending();
+        return;
     }
+    Grid& grid = const_cast<Grid&>(*this);
+    char& pending = grid.pendingCells_[static_cast<std::size_t>(row) * cols_ + col];
+    if (!pending) return;
+    pending = 0;
+    if (--grid.pendingCount_ > 0) {
+        grid.pendingWrite_(row, col);
+        return;
+    }
+    const CellWriter write = std::move(grid.pendingWrite_);
+    grid.pendingWrite_ = nullptr;
+    write(row, col);
 }
 
 void Grid::RunPendingWrite() {
-    const std::function<void()> write = std::move(pendingWrite_);
+    const CellWriter write = std::move(pendingWrite_);
     pendingWrite_ = nullptr;
-    write();
+    pendingCount_ = 0;
+    const std::vector<char> cells = std::move(pendingCells_);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (cells[k]) write(static_cast<int>(k) / cols_, static_cast<int>(k) % cols_);
+    }
 }
 
 void Grid::ApplyLook() {

@@ -45,11 +45,13 @@ public:
     void SetTextMatrix(int row, int col, const std::string& text);
 
     // Cell texts written later: the program refills its grids many times between two frames,
-    // and only the last fill can be seen. write sets the texts of the cells listed, and
-    // nothing else; it runs when anything next reads or sets a cell text or changes the
-    // number of cells, and before the grid is shown. A write that sets every cell of the
-    // pending one takes its place; else the pending one runs first. cells are (row, col).
-    void WriteLater(const std::vector<std::pair<int, int>>& cells, std::function<void()> write);
+    // and only the last fill can be seen. write(row, col) sets the text of one of the cells
+    // listed (as (row, col)), and nothing else. A cell is written when something next reads or
+    // sets its text; the others when the number of cells changes and before the grid is shown.
+    // A write that sets every cell still pending takes the pending one's place; else those
+    // cells are written first.
+    using CellWriter = std::function<void(int row, int col)>;
+    void WriteLater(const std::vector<std::pair<int, int>>& cells, CellWriter write);
 
     // Twips.
     double ColWidth(int col) const;
@@ -116,7 +118,7 @@ private:
     void Changed();
     void AskRepaint();
     void BeforeLookChange() override { ++generation_; }
-    // Runs the pending write, if any; the texts it sets are the grid's texts from the call on.
+    // Writes the cells still pending, if any: the texts they get are the grid's from the call on.
     void WritePending() const {
         if (pendingWrite_) const_cast<Grid*>(this)->RunPendingWrite();
     }
@@ -146,8 +148,9 @@ private:
     bool redraw_ = true;
     bool repaintAsked_ = false;  // an update is on its way to the widget
     std::uint64_t generation_ = 0;
-    std::function<void()> pendingWrite_;
-    std::vector<char> pendingCells_;  // row * cols_ + col: set by the pending write
+    CellWriter pendingWrite_;
+    std::vector<char> pendingCells_;  // row * cols_ + col: still to be written by it
+    int pendingCount_ = 0;
     ClickHandler onClick_;
     MouseHandler onMouseDown_;
     ClickHandler onDblClick_;
