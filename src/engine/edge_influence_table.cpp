@@ -541,7 +541,7 @@ TORVEL_AVX2 double ContourPassSum(const FastChart& chart, const InfluenceTableDa
             atEnd = _mm256_load_pd(c.atEnd + m);
             atStart = _mm256_load_pd(c.atStart + m);
         }
-        const __m256d f = _mm256_load_pd(flip + m);
+        const __m256d f = _mm256_loadu_pd(flip + m);  // the caller's array: any alignment
         const __m256d step = _mm256_sub_pd(_mm256_xor_pd(atEnd, f), _mm256_xor_pd(atStart, f));
         const __m128d lo = _mm256_castpd256_pd128(step);
         const __m128d hi = _mm256_extractf128_pd(step, 1);
