@@ -2,7 +2,7 @@
 // it: the program's windows offscreen, ACN mode, "Batch" ticked, "&Flexible" then "&Rigid"
 // through the dispatch, with every aircraft load, yield, grid refresh, plot and result file.
 // Compared with the same 35 aircraft computed by the engines alone on a do-nothing host, the
-// two run in pairs one right after the other. The windows may add at most 15 % to the engines'
+// two run in pairs one right after the other. The windows may add at most 10 % to the engines'
 // time; the program exits with 1 when they add more. The engines' own time within the windows'
 // run is printed too: what it exceeds the engines alone by is the engines running slower there.
 #include <QApplication>
@@ -34,7 +34,7 @@ namespace torvel {
 namespace {
 
 constexpr const char* kGroup = "Boeing";
-constexpr double kAllowedOverhead = 0.15;
+constexpr double kAllowedOverhead = 0.10;
 
 // Answers every box with its first button and counts them: a batch that shows one is wrong.
 class QuietDialogs : public Dialogs {
