@@ -29,6 +29,23 @@ double PlainChartValue(const InfluenceTableData& table, double x, double y) {
     return flag >= 2 && std::fabs(y) >= kLineTolerance ? 0 : value;
 }
 
+// The contour sum written out: each step's end value less its start value, the two negated
+// where the step's sign bit is set, added in step order.
+double PlainContourSum(const InfluenceTableData& table, const ContourLookups& c,
+                       const double* flip) {
+    double plain = 0;
+    for (int m = 0; m < c.count; ++m) {
+        double f1 = PlainChartValue(table, c.x[m], c.t[m + 1]);
+        double f0 = PlainChartValue(table, c.x[m], c.t[m]);
+        if (std::signbit(flip[m])) {
+            f1 = -f1;
+            f0 = -f0;
+        }
+        plain += f1 - f0;
+    }
+    return plain;
+}
+
 // The axis values with their neighbours, the borders of the axis cells' guesses, points just
 // off the edge line and beyond the chart.
 std::vector<double> AwkwardValues() {
@@ -165,17 +182,8 @@ TEST(ContourChartSum, AsTheSumOfSingleLookups) {
                 if (again == 1) {
                     for (int m = 0; m < count; ++m) c.x[m] = onChart(random);
                 }
-                double plain = 0;
-                for (int m = 0; m < count; ++m) {
-                    double f1 = PlainChartValue(table, c.x[m], c.t[m + 1]);
-                    double f0 = PlainChartValue(table, c.x[m], c.t[m]);
-                    if (std::signbit(flip[m])) {
-                        f1 = -f1;
-                        f0 = -f0;
-                    }
-                    plain += f1 - f0;
-                }
-                EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)), Bits(plain))
+                EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)),
+                          Bits(PlainContourSum(table, c, flip)))
                     << count << " steps, round " << round << ", again " << again;
             }
         }
@@ -202,19 +210,11 @@ TEST(ContourChartSum, SetsOfPointsMetAgainAfterOthers) {
         if (k % 2 == 1) c.t[count / 3] = onChart(random);
     }
     double flip[kH51MaxContourPoints] = {};
-    auto plainSum = [&](const ContourLookups& c) {
-        double plain = 0;
-        for (int m = 0; m < count; ++m) {
-            plain +=
-                PlainChartValue(table, c.x[m], c.t[m + 1]) - PlainChartValue(table, c.x[m], c.t[m]);
-        }
-        return plain;
-    };
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < kSets; ++i) {
             const int k = round == 1 ? kSets - 1 - i : (i * 7 + round) % kSets;
             EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, sets[k], flip)),
-                      Bits(plainSum(sets[k])))
+                      Bits(PlainContourSum(table, sets[k], flip)))
                 << "set " << k << ", round " << round;
         }
     }
@@ -243,17 +243,8 @@ TEST(ContourChartSum, ContoursAtTheEndsOfTheChart) {
                     flip[m] = m % 3 == 0 ? -0.0 : 0.0;
                 }
             }
-            double plain = 0;
-            for (int m = 0; m < count; ++m) {
-                double f1 = PlainChartValue(table, c.x[m], c.t[m + 1]);
-                double f0 = PlainChartValue(table, c.x[m], c.t[m]);
-                if (std::signbit(flip[m])) {
-                    f1 = -f1;
-                    f0 = -f0;
-                }
-                plain += f1 - f0;
-            }
-            EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)), Bits(plain))
+            EXPECT_EQ(Bits(ContourChartSum(table, kLineTolerance, c, flip)),
+                      Bits(PlainContourSum(table, c, flip)))
                 << count << " steps, shift " << shift;
             ExpectAsSingleLookups(table, c);
         }
