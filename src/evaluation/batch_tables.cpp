@@ -154,29 +154,21 @@ std::array<std::string, 4> ACNCellsABCD(frmGear& gear, int column) {
 
 void AppendACNLines(frmGear& gear, const UiState& ui, const ACNTableKind& kind, int row,
                     std::string& table, std::string& comma) {
-    // The fields as WholeNumberField and PatternField make them, from the texts the windows
-    // formatted before: a table formats the same few numbers again for every aircraft.
-    ShownNumbers& numbers = gear.system.Numbers();
-    const auto field = [&numbers](const std::string& gridText, bool whole) {
-        const std::optional<double> value = ParseNumber(gridText);
-        if (!value) return std::string();
-        return whole ? numbers.Text(RoundHalfEven(*value), "0") : numbers.Text(*value, "0.00");
-    };
     const std::string name = gear.lstLibFile.List(row);
     const std::string grossWeight = gear.grdParms.TextMatrix(ui.RowGrossWeight, 1);
     const std::string percent = gear.grdParms.TextMatrix(ui.RowPcntOnMainGears, 1);
     const std::string pressure = gear.grdParms.TextMatrix(ui.RowTirePressure, 1);
     const std::array<std::string, 4> acn = ACNCellsABCD(gear, kind.acnColumn);
-    const std::string number = numbers.Text(row + 1, "0");
+    const std::string number = Format(row + 1, "0");
 
     table += RightJustify(3, number) + " " + LeftJustify(20, name) + RightJustify(10, grossWeight) +
              RightJustify(10, percent) + RightJustify(10, pressure) + RightJustify(9, acn[0]) +
              RightJustify(7, acn[1]) + RightJustify(7, acn[2]) + RightJustify(7, acn[3]) + kCrLf;
 
     comma += number + "," + name + "," +
-             field(kind.grossWeightField ? grossWeight : percent, true) + "," +
-             field(pressure, true);
-    for (const std::string& cell : acn) comma += "," + field(cell, false);
+             WholeNumberField(kind.grossWeightField ? grossWeight : percent) + "," +
+             WholeNumberField(pressure);
+    for (const std::string& cell : acn) comma += "," + PatternField(cell, "0.00");
     comma += kCrLf;
 }
 
